@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbaxw {
 
@@ -49,6 +50,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // The prefix and the suffix are ASCII.
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+
+// Always at least one piece; empty pieces count.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// The decimal number that the text begins with; 0 without one.
+uint64_t LeadingNumber(std::string_view text);
 
 std::string Concat(std::initializer_list<std::string_view> pieces);
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
