@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/byte_stream.h"
+#include "compression/bits.h"
 
 namespace orbaxw {
 
@@ -36,6 +37,7 @@ public:
     void Start(ByteSink& sink);
 
     void Put(uint64_t value, unsigned width) { pen_.Put(value, width); }
+    void Put(Code code) { Put(code.bits, code.width); }
     void PadToByte() { Put(0, -pen_.count % 8); }
 
     // Only on a byte boundary.

@@ -9,6 +9,18 @@
 
 namespace orbaxw {
 
+// Bits as they are sent, the lowest first.
+struct Code {
+    uint32_t bits = 0;
+    uint32_t width = 0;
+};
+
+// What a length or distance symbol stands for: a base, plus a number in the bits behind its code.
+struct Range {
+    unsigned base;
+    unsigned extraBits;
+};
+
 constexpr uint64_t LowBits(uint64_t value, unsigned count) {
     return value & ((uint64_t{1} << count) - 1);
 }
@@ -21,6 +33,11 @@ constexpr uint32_t ReverseBits(uint32_t code, unsigned length) {
     code = (code & 0x00FF) << 8 | (code >> 8 & 0x00FF);
     return code >> (16 - length);
 }
+
+struct Match {
+    unsigned length = 1;  // 1: there is none
+    unsigned distance = 0;
+};
 
 // CommonLength may look at this many bytes beyond its limit.
 constexpr size_t kCompareSlack = sizeof(uint64_t);

@@ -241,8 +241,8 @@ void BlockWriter::SendTokens(const CodeLengths& lengths) {
         pen.Put(head.bits | tail << head.width,
                 head.width + distanceWidths[token.DistanceSymbol()]);
     }
-    pen.Put(literals[kEndOfBlock].bits, literals[kEndOfBlock].width);
     output_.Pen() = pen;
+    output_.Put(literals[kEndOfBlock]);
 }
 
 }  // namespace orbaxw::deflate

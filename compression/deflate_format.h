@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "compression/bits.h"
+
 namespace orbaxw::deflate {
 
 enum class BlockType { Stored, Fixed, Dynamic };
@@ -19,12 +21,6 @@ constexpr unsigned kMaxMatchSymbol = 285;
 constexpr unsigned kLiteralSymbols = 288;
 constexpr unsigned kDistanceSymbols = 32;
 constexpr unsigned kMaxCodeLength = 15;
-
-// What a length or distance symbol stands for: a base, plus a number in the bits behind its code.
-struct Range {
-    unsigned base;
-    unsigned extraBits;
-};
 
 constexpr Range LengthRange(unsigned symbol) {
     if (symbol == kMaxMatchSymbol)

@@ -10,11 +10,6 @@
 
 namespace orbaxw::deflate {
 
-struct Match {
-    unsigned length = 1;  // 1: there is none
-    unsigned distance = 0;
-};
-
 // Positions in the window, each plus one, so that 0 is none.
 using PositionTable = std::array<uint16_t, 0x4000>;
 

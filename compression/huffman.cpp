@@ -3,7 +3,6 @@
 // heap decide which of two equally good codes comes out, and so show in the stream.
 #include "compression/huffman.h"
 
-#include "compression/bits.h"
 #include "compression/deflate_format.h"
 
 namespace orbaxw::deflate {

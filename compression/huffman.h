@@ -4,19 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "base/bytes.h"
+#include "compression/bits.h"
 
 namespace orbaxw::deflate {
 
 // Gives each symbol that occurs a code length of at most `limit`, and the others 0. The code is
 // complete, except that a lone symbol (or symbol 0, when none occurs) gets the length 1.
 void BuildCodeLengths(std::span<const uint32_t> frequencies, unsigned limit, ByteSpan lengths);
-
-// Bits as they are sent, the lowest first.
-struct Code {
-    uint32_t bits = 0;
-    uint32_t width = 0;
-};
 
 void AssignCanonicalCodes(ByteView lengths, std::span<Code> codes);
 
