@@ -19,6 +19,10 @@ constexpr char32_t kStrayByteBase = 0xDC00;
 // The smallest character that takes as many bytes as the index says.
 constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
+bool IsContinuation(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 bool IsSurrogate(char32_t character) {
     return character >= 0xD800 && character <= 0xDFFF;
 }
@@ -46,7 +50,7 @@ char32_t TakeCharacter(std::string_view& text) {
     if (length >= 2 && length <= 4 && length <= text.size()) {
         char32_t character = lead & (0x7F >> length);
         size_t taken = 1;
-        for (; taken < length && (text[taken] & 0xC0) == 0x80; ++taken)
+        for (; taken < length && IsContinuation(text[taken]); ++taken)
             character = character << 6 | (text[taken] & 0x3F);
         if (taken == length && character >= kSmallestOfLength[length] &&
             character <= kLastCharacter && !IsSurrogate(character)) {
@@ -98,6 +102,12 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
     for (; count > 0 && !rest.empty(); --count)
         TakeCharacter(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+std::string_view FirstBytes(std::string_view text, size_t count) {
+    while (count > 0 && count < text.size() && IsContinuation(text[count]))
+        --count;
+    return text.substr(0, count);
 }
 
 UnicodeScope::UnicodeScope() : previous_(uselocale(UnicodeLocale())) {}

@@ -26,7 +26,10 @@ void AppendCharacter(std::string& text, char32_t character);
 bool IsUtf8(std::string_view text);
 std::u32string ToCharacters(std::string_view text);
 std::string FromCharacters(std::u32string_view characters);
+
+// At most that many. Neither cuts inside a character.
 std::string_view FirstCharacters(std::string_view text, size_t count);
+std::string_view FirstBytes(std::string_view text, size_t count);
 
 // While it lives the C library reads texts as UTF-8, whatever the user's locale is.
 class UnicodeScope {
