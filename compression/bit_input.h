@@ -50,7 +50,9 @@ public:
         return value;
     }
 
-    // Skips to the next whole byte and takes up to `limit` bytes: none only at the end.
+    void SkipToByte() { cursor_.Drop(cursor_.count % 8); }
+
+    // On a byte boundary, takes up to `limit` bytes: none only at the end.
     ByteView TakeBytes(size_t limit);
 
     // Reads on when the buffer runs low, and fills the cursor.

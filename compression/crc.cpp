@@ -51,9 +51,10 @@ constexpr uint32_t PowerOfX(size_t bytes) {
     return power;
 }
 
-// Adds a lane to the one that lies kDistance bytes behind it.
+// Adds a lane to the one that lies kDistance bytes further on.
 template <size_t kDistance>
 [[gnu::target("pclmul")]] __m128i Fold(__m128i lane, __m128i onto) {
+    // Each half moves by the distance, give or take 32 bits; the product itself adds one more.
     constexpr uint32_t kForLowHalf = PowerOfX(kDistance + 3);
     constexpr uint32_t kForHighHalf = PowerOfX(kDistance - 5);
     const __m128i factors = _mm_set_epi64x(kForHighHalf, kForLowHalf);

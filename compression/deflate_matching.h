@@ -88,7 +88,7 @@ public:
         SlidePositions(heads_, step);
     }
 
-    // The longest match; of equally long ones, the nearest.
+    // The longest match among the candidates tried; of equally long ones, the first.
     Match Search(int position, unsigned lookahead) const {
         if (lookahead < kMinMatch)
             return {};
@@ -108,6 +108,7 @@ public:
             const int previous = position + offset - steps_[position + offset];
             if (previous < 0)
                 break;
+            // Their chain is taken if it leads further back, or if the plain one has ended.
             switched = previous < static_cast<uint16_t>(walk.candidate - steps_[walk.candidate]);
             if (switched)
                 walk = {position, offset, walk.budget};

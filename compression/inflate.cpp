@@ -18,7 +18,8 @@ namespace {
 
 using namespace deflate;
 
-// What a code stands for, packed so that the hot loop can use each field with one instruction.
+// What a code stands for, packed so that the hot loop can use each field with one instruction. From
+// the top: 16 bits of base, 3 of kind, 5 of code length and 8 of width.
 class Entry {
 public:
     enum Kind : uint32_t {
@@ -224,7 +225,7 @@ Inflate::Decoder::Ending Inflate::Decoder::ReadBlock(BlockType type) {
 }
 
 Inflate::Decoder::Ending Inflate::Decoder::CopyStored() {
-    input_.TakeBytes(0);
+    input_.SkipToByte();
     size_t length = input_.Take(16);
     if ((input_.Take(16) ^ length) != 0xFFFF)
         return WarningCode::BadDeflateTable;

@@ -5,7 +5,7 @@
 using namespace orbaxw;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr size_t kOutputLimit = 1 << 20;
+    constexpr size_t kOutputLimit = 400'000;  // beyond the output's first slide
     if (size == 0)
         return 0;
     test::MemorySource source(std::string(AsText({data + 1, size - 1})), 1 + size % 50);

@@ -7,7 +7,7 @@
 using namespace orbaxw;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr size_t kOutputLimit = 1 << 20;
+    constexpr size_t kOutputLimit = 400'000;  // beyond the output's first slide
     static Inflate inflate;
     const auto decode = [&](Inflate::Method method, size_t piece) {
         test::MemorySource source(std::string(AsText({data, size})), piece);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <vector>
 
 #include "base/ratio.h"
@@ -61,7 +62,8 @@ TEST(Deflate, IsReadByOthersAtEveryLevel) {
 import os, zlib
 streams = os.listdir("out")
 for name in streams:
-    assert zlib.decompress(open("out/" + name, "rb").read(), -15) == open(name[:-1], "rb").read(), name
+    data = zlib.decompress(open("out/" + name, "rb").read(), -15)
+    assert data == open(name[:-1], "rb").read(), name
 print(len(streams), end="")
 )"),
               std::to_string(9 * inputs.size()));

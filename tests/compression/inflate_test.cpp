@@ -109,43 +109,43 @@ TEST(Inflate, FollowsStreamsWrittenByHand) {
     const struct {
         const char* what;
         BitString stream;
-        WarningCode result;
         std::string output;
+        WarningCode result;
         Inflate::Method method = Deflate;
     } cases[] = {
-        {"no input", {}, kSound},
-        {"an empty block", Fixed("").Digits(kEnd), kSound},
-        {"258 bytes", Fixed("a").Digits(kLastLength).Number(0, 5).Digits(kEnd), kSound,
-         std::string(259, 'a')},
-        {"65,538 bytes", Fixed("a").Digits(kLastLength).Number(0xFFFF, 16 + 5).Digits(kEnd), kSound,
-         std::string(65'539, 'a'), Deflate64},
+        {"no input", {}, "", kSound},
+        {"an empty block", Fixed("").Digits(kEnd), "", kSound},
+        {"258 bytes", Fixed("a").Digits(kLastLength).Number(0, 5).Digits(kEnd),
+         std::string(259, 'a'), kSound},
+        {"65,538 bytes", Fixed("a").Digits(kLastLength).Number(0xFFFF, 16 + 5).Digits(kEnd),
+         std::string(65'539, 'a'), kSound, Deflate64},
         {"the marker", Fixed("a").Digits(kLastLength).Number(0, 16).Prefix(0x92, 8).Digits(kEnd),
-         kSound, "ab", Deflate64},
+         "ab", kSound, Deflate64},
         {"a long match from before the start",
-         Fixed("a").Digits(kLastLength).Number(1, 16).Prefix(1, 5).Digits(kEnd), kBadTable, "",
+         Fixed("a").Digits(kLastLength).Number(1, 16).Prefix(1, 5).Digits(kEnd), "", kBadTable,
          Deflate64},
-        {"a match from before the start", Fixed("a").Digits(kLength3).Prefix(1, 5).Digits(kEnd),
+        {"a match from before the start", Fixed("a").Digits(kLength3).Prefix(1, 5).Digits(kEnd), "",
          kBadTable},
-        {"symbol 286", Fixed("a").Digits("11000110").Number(0, 16), kBadTable},
-        {"block type 3", BitString().Digits("1 11"), WarningCode::BadBlockType},
-        {"a stored length unlike its complement", BitString().Number(1, 8).Number(0, 32),
+        {"symbol 286", Fixed("a").Digits("11000110").Number(0, 16), "", kBadTable},
+        {"block type 3", BitString().Digits("1 11"), "", WarningCode::BadBlockType},
+        {"a stored length unlike its complement", BitString().Number(1, 8).Number(0, 32), "",
          kBadTable},
         {"a lone distance code",
-         Dynamic({{'a', 1}, {256, 2}, {257, 2}, {258, 1}}).Digits("0  11 0  10"), kSound, "aaaa"},
-        {"a lone long code", Dynamic({{256, 15}}).Number(0, 15), kSound},
+         Dynamic({{'a', 1}, {256, 2}, {257, 2}, {258, 1}}).Digits("0  11 0  10"), "aaaa", kSound},
+        {"a lone long code", Dynamic({{256, 15}}).Number(0, 15), "", kSound},
         {"bits that are not the lone distance code",
-         Dynamic({{'a', 1}, {256, 2}, {257, 2}, {258, 1}}).Digits("0  11 1  10"), kBadTable},
-        {"bits that are not the lone code", Dynamic({{256, 15}}).Prefix(1, 15), kBadTable},
-        {"no distance code", Dynamic({{'a', 1}, {256, 2}, {257, 2}}).Digits("0  11 0  10"),
+         Dynamic({{'a', 1}, {256, 2}, {257, 2}, {258, 1}}).Digits("0  11 1  10"), "", kBadTable},
+        {"bits that are not the lone code", Dynamic({{256, 15}}).Prefix(1, 15), "", kBadTable},
+        {"no distance code", Dynamic({{'a', 1}, {256, 2}, {257, 2}}).Digits("0  11 0  10"), "",
          kBadTable},
-        {"too many codes", Dynamic({{'a', 1}, {'b', 1}, {256, 1}}).Number(0, 8), kBadTable},
-        {"too few codes", Dynamic({{'a', 2}, {256, 2}}).Digits("01"), kBadTable},
-        {"nothing to repeat", Dynamic().Digits("010 00"), kBadTable},
-        {"a run beyond the last length", Dynamic().Digits("00 1111111  00 1111111"), kBadTable},
-        {"fixed codes again", Fixed("abc").Digits(kEnd), kSound, "abc"},
+        {"too many codes", Dynamic({{'a', 1}, {'b', 1}, {256, 1}}).Number(0, 8), "", kBadTable},
+        {"too few codes", Dynamic({{'a', 2}, {256, 2}}).Digits("01"), "", kBadTable},
+        {"nothing to repeat", Dynamic().Digits("010 00"), "", kBadTable},
+        {"a run beyond the last length", Dynamic().Digits("00 1111111  00 1111111"), "", kBadTable},
+        {"fixed codes again", Fixed("abc").Digits(kEnd), "abc", kSound},
     };
     Inflate inflate;
-    for (const auto& [what, stream, result, output, method] : cases) {
+    for (const auto& [what, stream, output, result, method] : cases) {
         MemorySource source(stream.Data());
         MemorySink sink;
         EXPECT_EQ(inflate.DoInflate(source, sink, method), result) << what;
