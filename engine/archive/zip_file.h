@@ -79,6 +79,8 @@ public:
     [[noreturn]] void FileError(ErrorCode code);
 
 private:
+    static constexpr unsigned kNoDisk = ~0U;
+
     bool OpenForeign();
     bool OfferToUnpack();
     bool FindZip();
@@ -87,8 +89,9 @@ private:
     void OpenLastDisk();
     void AskDisk(unsigned disk);
 
+    void FindEndRecord();
     void ReadCentralDir();
-    bool ReadCentralRecord(uint64_t& remaining);
+    size_t ReadCentralRecord();
     std::string ReadText(size_t length);
     void ReadOtherCentralDir();
 

@@ -1,5 +1,7 @@
 #include "engine/archive/zip_records.h"
 
+#include <array>
+
 #include "base/charset.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -160,11 +162,16 @@ std::string CommentText(std::string_view stored) {
 }
 
 size_t FindSig(uint32_t signature, ByteView bytes, size_t from) {
-    return AsText(bytes).find(AsText(SignatureBytes(signature)), from);
+    std::array<uint8_t, kSignatureSize> wanted;
+    Store(wanted.data(), signature);
+    return AsText(bytes).find(AsText(wanted), from);
 }
 
 size_t FindLastSig(uint32_t signature, ByteView bytes) {
-    return AsText(bytes).rfind(AsText(SignatureBytes(signature)));
+    size_t last = std::string::npos;
+    for (size_t at = 0; (at = FindSig(signature, bytes, at)) != std::string::npos; ++at)
+        last = at;
+    return last;
 }
 
 }  // namespace orbaxw

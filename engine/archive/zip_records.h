@@ -26,6 +26,10 @@ constexpr uint64_t kLargestSize = UINT32_MAX;
 
 // 2.5 on DOS: what this program writes, and the most that it reads.
 constexpr uint16_t kOwnVersion = 25;
+constexpr uint16_t kVersionForStore = 10;
+constexpr uint16_t kVersionForLabel = 11;
+constexpr uint16_t kVersionForDeflate = 20;
+constexpr uint16_t kVersionForEncryption = 20;
 
 constexpr uint16_t kFlagEncrypted = 0x0001;
 constexpr uint16_t kFlagMaximum = 0x0002;

@@ -55,20 +55,17 @@ constexpr int kCommentCopied = 4;
 constexpr int kTimeAccess = 1;
 constexpr int kTimeModify = 2;
 constexpr int kTimeCreate = 4;
+constexpr int kAllTimes = kTimeAccess | kTimeModify | kTimeCreate;
 
-// The values of the INCLUDE or of the EXCLUDE words.
-struct SpecList {
-    std::vector<std::string> specs;
-    bool active = false;
-};
+constexpr int kVersionMajor = 2;
 
 // Every run starts from these defaults. Fields are named after the words that set them.
 struct RunOptions {
     Command command = Command::None;
 
     // Which files and entries.
-    SpecList include;
-    SpecList exclude;
+    std::vector<std::string> include;
+    std::vector<std::string> exclude;
     int attributes = kAttrHidden | kAttrSystem;  // files with one of these are not added
     std::optional<DosTime> after;
     std::optional<DosTime> before;
@@ -91,6 +88,7 @@ struct RunOptions {
     bool move = false;
     bool sfxRequested = false;
     SfxType sfx = SfxType::Win16;
+    std::string nameSfx;
     bool span = false;
     bool shortName = false;
     ShortNameStyle shortNameStyle = ShortNameStyle::Dos;
@@ -124,7 +122,7 @@ struct RunOptions {
     ExtractMode configuredTest = ExtractMode::All;
     NameType nameType = NameType::Automatic;
     ViewMode view = ViewMode::Normal;
-    int times = kTimeAccess | kTimeModify | kTimeCreate;
+    int times = kAllTimes;
     int helpTopic = 0;
     int versionDetail = 0;
     bool more = false;
