@@ -1,0 +1,94 @@
+// The program inside every self-extractor. Its stub starts it as: orbsfx MODE ARCHIVE [DIR]
+#include <cstdlib>
+
+#include "base/text.h"
+#include "engine/engine_api.h"
+#include "engine/options/zip_options.h"
+#include "engine/sfx/wsfx_opts.h"
+#include "stubs/console.h"
+
+namespace orbaxw {
+namespace {
+
+constexpr int kFailure = 2;
+
+// What the stubs without a record do, and the one whose record is missing.
+WsfxOpts PlainOptions() {
+    WsfxOpts options;
+    options.subdir = true;
+    options.messages = true;
+    return options;
+}
+
+Words OptionWords(const WsfxOpts& options, bool asksForPassword) {
+    Words words{"EXTRACT", "NOFIX"};
+    if (options.subdir)
+        words.emplace_back("DIRECTORIES");
+    if (options.overwrite != OverwriteMode::Prompt)
+        words.emplace_back(options.overwrite == OverwriteMode::All ? "OVERWRITE"
+                                                                   : "OVERWRITE=NEVER");
+    if (asksForPassword)
+        words.emplace_back("PASSWORD");
+    return words;
+}
+
+// Whoever made the archive wrote this command, so the user sees it and decides.
+int OfferCommand(const std::string& command, const std::string& directory) {
+    if (command.empty() ||
+        !Console::Confirm(Concat({"Run this command in ", directory, "?\n    ", command, "\n"})))
+        return EXIT_SUCCESS;
+    if (sysSetCurrentDirectory(directory) && std::system(command.c_str()) == 0)
+        return EXIT_SUCCESS;
+    GuiMessage("The command failed.");
+    return kFailure;
+}
+
+int SelfExtract(Console& console, std::string_view mode, const std::string& path,
+                std::string directory) {
+    WsfxOpts options = PlainOptions();
+    if (WsfxOpts stored; mode == "WIN16" && stored.Read(path))
+        options = stored;
+    if (directory.empty())
+        directory = options.path;
+    console.SetQuiet(!options.messages);
+    if (!options.caption.empty())
+        Console::Say(options.caption);
+
+    KvZipFile archive;
+    Option.noFix = true;
+    archive.SetName(path);
+    archive.OpenZip();
+    archive.ReadZipDir();
+    if (!directory.empty() && !CreateDirectories(directory))
+        Error(ErrorCode::CannotCreate, directory);
+
+    // Keeping every existing file leaves the engine with nothing done, which is no failure here.
+    const int failed =
+        ExtractZipFile(&console, &archive, OptionWords(options, mode != "MINIDOS"), {}, directory);
+    if (failed && !console.HasOnlySkipped())
+        return kFailure;
+    if (ExitCode != 0) {
+        GuiMessage("Not every file could be extracted.");
+        return EXIT_FAILURE;
+    }
+    return OfferCommand(options.commandLine, sysGetFullPath(directory));
+}
+
+}  // namespace
+}  // namespace orbaxw
+
+int main(int argc, char** argv) {
+    using namespace orbaxw;
+    Console console;
+    InstallFrontend(&console);
+    if (argc != 3 && argc != 4) {
+        GuiMessage(Concat({"usage: ", argc > 2 ? argv[2] : "SELF-EXTRACTOR", " [DIR]"}));
+        return kFailure;
+    }
+    try {
+        return SelfExtract(console, argv[1], argv[2], argc == 4 ? argv[3] : "");
+    } catch (const CZipFileException& failure) {
+        ErrorMsgBox(failure.Code(), failure.Text());
+        return kFailure;
+    }
+}
