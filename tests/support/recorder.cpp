@@ -23,6 +23,9 @@ public:
     bool GetYesNo(const std::string& question) override {
         return recorder_.Ask("GetYesNo " + question) == Answer::Yes;
     }
+    bool GetWSFXOpts(WsfxOpts& options) override {
+        return recorder_.editSfxOptions && recorder_.editSfxOptions(options);
+    }
     BackupAnswer DiskFromPreviousBackup(const std::string& label, DosTime) override {
         const Answer answer = recorder_.Ask("DiskFromPreviousBackup " + label);
         if (answer == Answer::All)

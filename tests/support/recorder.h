@@ -29,6 +29,7 @@ public:
     std::unique_ptr<Input> NewInput() override;
     std::optional<std::string> GetZipComment(bool, const std::string&) override { return comment; }
     std::string TempDirectory() override { return tempDirectory; }
+    ByteView SfxImage(SfxType type) override { return sfxImage ? sfxImage(type) : ByteView(); }
     Reply OnMessage(ZipMessage number, unsigned parameter, std::string_view text) override;
 
     // Notes the question and takes the next answer; No when the script has run out.
@@ -52,6 +53,8 @@ public:
     std::string tempDirectory;
     std::function<bool(const Message&)> cancelWhen;     // sees polls too; once true, always Cancel
     std::function<Answer(unsigned number)> insertDisk;  // 0 asks for the last disk
+    std::function<ByteView(SfxType)> sfxImage;
+    std::function<bool(WsfxOpts&)> editSfxOptions;
 
 private:
     bool cancelled_ = false;

@@ -1,0 +1,163 @@
+// Whatever happens to a run, nothing that the user had is lost.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/engine/engine_fixture.h"
+
+namespace orbaxw::test {
+namespace {
+
+class Safety : public EngineTest {
+protected:
+    void SetUp() override {
+        box.Remove("in");
+        box.Write({{"a.zip", oldArchive}, {"in/kept", "newer"}, {"in/d/large", large}});
+    }
+
+    int Move(Words words = {}) {
+        words.insert(words.end(), {"MOVE", "RECURSE", "PATH=RELATIVE", "STORE"});
+        return Add(words, {"in/*"});
+    }
+
+    void ExpectUntouched() {
+        EXPECT_EQ(box.Read("a.zip"), oldArchive);
+        EXPECT_TRUE(box.Tree("in") == (Files{{"kept", "newer"}, {"d/large", large}}));
+    }
+
+    // True for the new archive, which then must be complete.
+    bool ExpectOldOrNew() {
+        user.cancelWhen = nullptr;
+        const bool isNew = box.Read("a.zip") != oldArchive;
+        if (isNew)
+            EXPECT_TRUE(Unpacked() ==
+                        (Files{{"kept", "newer"}, {"other", "old"}, {"d/large", large}}));
+        else
+            ExpectUntouched();
+        return isNew;
+    }
+
+    const std::string oldArchive = ArchiveWith({{"kept", "old"}, {"other", "old"}});
+    const std::string large = SampleNoise(600'000);
+};
+
+TEST_F(Safety, ACancelAtAnyMessageOrPoll) {
+    int failed = 1;
+    for (int stop = 0; failed; ++stop) {
+        SetUp();
+        user.cancelWhen = [left = stop](const Message&) mutable { return left-- == 0; };
+        failed = Move();
+        EXPECT_THAT(user.boxes, IsEmpty()) << stop;
+        EXPECT_THAT(box.TemporaryFiles(), IsEmpty()) << stop;
+        EXPECT_TRUE(ExpectOldOrNew() || failed) << stop;
+    }
+    EXPECT_FALSE(box.Exists("in"));
+}
+
+TEST_F(Safety, AKillAtAnyMessageOrPoll) {
+    int status = 1;
+    for (int stop = 0; status != 0; ++stop) {
+        SetUp();
+        user.cancelWhen = [left = stop](const Message&) mutable {
+            return left-- == 0 && raise(SIGKILL);
+        };
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(Move());
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
+        EXPECT_TRUE(ExpectOldOrNew() || status != 0) << stop;
+    }
+}
+
+TEST_F(Safety, AFullDisk) {
+    box.MakeDirectory("../small");
+    box.SetEnvironment("ORBAX_DRIVES", "A=" + box.Path("../small") + ":100000");
+    EXPECT_EQ(Move({"TEMP=../small"}), 1);
+    EXPECT_THAT(user.boxes,
+                ElementsAre(AllOf(StartsWith("Disk full, file: "), EndsWith("VEVEV000.TMP"))));
+    ExpectUntouched();
+
+    EXPECT_EQ(Create({"MOVE", "RECURSE", "SFX=DOSFULL"}, {"in/*"}, "../small/new.exe"), 1);
+    EXPECT_THAT(user.boxes,
+                ElementsAre(AllOf(StartsWith("Disk full, file: "), EndsWith("new.exe"))));
+    EXPECT_THAT(box.Tree("../small"), IsEmpty());
+    ExpectUntouched();
+}
+
+TEST_F(Safety, NoRoomBesideTheArchiveLeavesBothVersions) {
+    box.SetEnvironment("ORBAX_DRIVES", "A=" + box.Path() + ":700000");
+    EXPECT_EQ(Move(), 1);
+    const std::string text = "Renaming temporary .ZIP file, saved as: ";
+    ASSERT_THAT(user.boxes, ElementsAre(StartsWith(text)));
+    EXPECT_THAT(Names(user.boxes[0].substr(text.size())), Contains("d/large"));
+    ExpectUntouched();
+    EXPECT_EQ(box.Shell("ls"), "a.zip\nin\n");
+}
+
+TEST_F(Safety, TheNewArchiveTakesThePlaceAndPermissionsOfTheOld) {
+    box.Shell("mv a.zip real.zip; chmod 640 real.zip; ln -s real.zip a.zip");
+    box.SetEnvironment("ORBAX_DRIVES", "A=" + box.Path());
+    EXPECT_EQ(Move({"TEMP=missing"}), 0);
+    EXPECT_THAT(user.Warnings(), ElementsAre(WarningCode::TemporaryDirectoryMissing));
+    EXPECT_EQ(box.Shell("readlink a.zip; stat -c %a real.zip"), "real.zip\n640\n");
+    EXPECT_THAT(box.TemporaryFiles(), IsEmpty());
+    EXPECT_TRUE(ExpectOldOrNew());
+}
+
+TEST_F(Safety, AnArchiveThatSomeoneElseChangedIsNotReplaced) {
+    user.cancelWhen = [&](const Message& message) {
+        if (message.number == WM_ZIP_UPDATINGFILE)
+            box.Write("a.zip", oldArchive + "theirs");
+        return false;
+    };
+    EXPECT_EQ(Move(), 1);
+    EXPECT_THAT(user.boxes, ElementsAre("Can't open for write access, file: " + box.Path("a.zip")));
+    EXPECT_EQ(box.Read("a.zip"), oldArchive + "theirs");
+    EXPECT_TRUE(box.Exists("in/kept"));
+}
+
+TEST_F(Safety, AFileThatChangedSinceItWasReadIsNotDeleted) {
+    user.cancelWhen = [&](const Message& message) {
+        if (message.number == WM_ZIP_NUMFILESMOVING)
+            box.Write("in/kept", "the newest");
+        return false;
+    };
+    Move();
+    EXPECT_THAT(user.Warnings(), ElementsAre(WarningCode::CannotDelete));
+    EXPECT_EQ(box.Tree("in"), (Files{{"kept", "the newest"}}));
+}
+
+TEST_F(Safety, FilesThatCannotBeStoredAreNeitherAddedNorMoved) {
+    box.Shell(R"sh(rm -r in/*; cd in; ln -s /proc/self/mem kept; ln -s nowhere dangling; mkfifo pipe
+                   truncate -s 4G huge; touch 'a\b' c:d "$(printf '\377')")sh");
+    EXPECT_EQ(Move({"NORMAL"}), 0);
+    EXPECT_EQ(user.Warnings(), std::vector(7, WarningCode::CannotOpen));
+    EXPECT_EQ(box.Read("a.zip"), oldArchive);
+    EXPECT_EQ(box.Shell("ls -b in | wc -l"), "7\n");
+}
+
+TEST_F(Safety, AnArchiveNeverOutgrowsItsFormat) {
+    box.Shell("truncate -s 4294967200 sparse");
+    EXPECT_EQ(Add({"ADD", "STORE", "PREVIEW"}, {"sparse"}), 1);
+    EXPECT_THAT(user.boxes, ElementsAre(StartsWith("Disk full, file: ")));
+
+    const std::string full = ArchiveWith(std::vector<HandMadeEntry>(kMostEntries, {"e", ""}));
+    box.Write("a.zip", full);
+    EXPECT_EQ(Add({"ADD"}, {"in/kept"}), 1);
+    EXPECT_THAT(user.boxes, ElementsAre(StartsWith("Too many files in ")));
+    EXPECT_TRUE(box.Read("a.zip") == full);
+}
+
+TEST_F(Safety, AConversionSparesItsSourceAndAnExistingOutput) {
+    EXPECT_EQ(Convert({"SFX=NONE"}, "a.zip", "./a.zip"), 0);
+    EXPECT_EQ(box.Read("a.zip"), oldArchive);
+
+    box.Write({{"a.zip", "XX" + oldArchive.substr(2)}, {"output", "mine"}});
+    EXPECT_EQ(Convert({"SFX=NONE"}, "a.zip", "output"), 1);
+    EXPECT_EQ(box.Read("output"), "mine");
+}
+
+}  // namespace
+}  // namespace orbaxw::test
