@@ -73,9 +73,10 @@ FileHandle OutputGuard::CreateDirectory(std::string_view name) {
     return OpenIn(directory_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-void OutputGuard::RemoveFile(std::string_view name) {
-    if (Exists(name))
+void OutputGuard::CheckWritten(const std::string& name, SYS_RETURN result) {
+    if (result == SYS_RETURN::Failure && Exists(name))
         unlinkat(directory_.Descriptor(), std::string(NamePart(name)).c_str(), 0);
+    RaiseIfUnwritten(name, result);
 }
 
 // Goes down one component at a time, so that no link is followed on the way.

@@ -46,8 +46,9 @@ public:
     // The directory, existing or new; not open after a refusal.
     FileHandle CreateDirectory(std::string_view name);
 
-    // Takes back a file that CreateFile made.
-    void RemoveFile(std::string_view name);
+    // For every write to such a file. A cancel ends the run and leaves the file; a failure takes
+    // the file back and ends the run as a full disk.
+    void CheckWritten(const std::string& name, SYS_RETURN result);
 
 private:
     enum class Entry { Entered, Missing, ThroughLink };

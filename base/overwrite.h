@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/input.h"
+#include "base/output_guard.h"
 
 namespace orbaxw {
 
@@ -22,7 +23,10 @@ Answer DecideOverwrite(OverwriteMode& mode, Ask ask) {
     return mode == OverwriteMode::All ? Answer::Yes : Answer::No;
 }
 
-// After the answer Rename: asks until the name has no wildcards. Empty when none is given.
-std::string AskNewFileName();
+enum class ShownAs { Name, Path };
+
+// Settles whether a file may be written under this name, which the user may change on the way: Yes,
+// No once the skip has been reported, or the prompt's answer when it was none of these.
+Answer ValidateFile(OutputGuard& guard, std::string& name, OverwriteMode& mode, ShownAs shownAs);
 
 }  // namespace orbaxw

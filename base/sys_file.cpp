@@ -101,6 +101,13 @@ Transfer sysWriteFile(const FileHandle& file, ByteView bytes) {
     return {SYS_RETURN::Success, done};
 }
 
+void RaiseIfUnwritten(const std::string& name, SYS_RETURN result) {
+    if (result == SYS_RETURN::Stopped)
+        ThrowUserAbort();
+    if (result != SYS_RETURN::Success)
+        Error(ErrorCode::DiskFull, name);
+}
+
 bool sysFileSeek(const FileHandle& file, uint64_t offset) {
     return lseek(file.Descriptor(), static_cast<off_t>(offset), SEEK_SET) >= 0;
 }

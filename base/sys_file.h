@@ -77,6 +77,9 @@ FileHandle sysOpenFile(const std::string& path, OpenMode mode);
 Transfer sysReadFile(const FileHandle& file, ByteSpan buffer);
 Transfer sysWriteFile(const FileHandle& file, ByteView bytes);
 
+// Ends the run for a write that did not succeed: as a user abort, or as a full disk.
+void RaiseIfUnwritten(const std::string& name, SYS_RETURN result);
+
 bool sysFileSeek(const FileHandle& file, uint64_t offset);
 bool sysSetEndOfFile(const FileHandle& file, uint64_t size);
 bool sysSyncFile(const FileHandle& file);

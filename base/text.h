@@ -54,6 +54,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 
+// Without the blanks and tabs at its ends.
+std::string_view Trim(std::string_view text);
+std::string_view UpToNul(std::string_view text);
+
 // Always at least one piece; empty pieces count.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -16,6 +16,7 @@ struct FileInfo {
     uint64_t size = 0;
     uint64_t compressedSize = 0;
     DosTime time = 0;
+    bool timeIsOwn = false;  // the format carries it; else it is that of the whole file
 };
 
 using FileList = std::vector<FileInfo>;

@@ -93,10 +93,7 @@ size_t KvZipFile::ReadCentralRecord() {
 
 // A foreign file's members get records as if they were entries. The offset is the member's place.
 void KvZipFile::ReadOtherCentralDir() {
-    const FileList& members = converter_->GetFileList();
-    if (members.size() > UINT16_MAX)
-        ZipError(ErrorCode::TooManyFiles, fullName_);
-    for (const FileInfo& member : members) {
+    for (const FileInfo& member : converter_->GetFileList()) {
         if (member.size > kLargestSize || member.compressedSize > kLargestSize)
             Error(ErrorCode::CannotList);
         entries_.push_back({.time = member.time,

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "base/text.h"
 #include "compression/crypt.h"
 #include "engine/read/av_scheme.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 bool IsMarked(const central_fib& entry) {
     return entry.internalAttributes & (kAvByTime | kAvByAttributes);
-}
-
-std::string_view UpToNul(std::string_view text) {
-    return text.substr(0, text.find('\0'));
 }
 
 }  // namespace

@@ -161,7 +161,9 @@ bool ZipExtract::OpenFile(const central_fib& entry) {
         return Option.volume && RestoreLabel();
     if (name_.ends_with('/'))
         return OpenDirectory(entry);
-    if (!MayReplaceFile())
+    const Answer answer = ValidateFile(guard_, outputName_, Option.overwrite, ShownAs::Path);
+    stopped_ = answer == Answer::Cancel;
+    if (stopped_ || answer == Answer::No)
         return false;
     file_ = guard_.CreateFile(outputName_);
     output_ = &file_;
@@ -195,29 +197,6 @@ bool ZipExtract::RestoreLabel() const {
     return false;
 }
 
-bool ZipExtract::MayReplaceFile() {
-    while (Option.overwrite != OverwriteMode::All && guard_.Exists(outputName_)) {
-        const std::string path = guard_.PathOf(outputName_);
-        switch (DecideOverwrite(Option.overwrite,
-                                [&] { return InputClass->AskOverwriteQuestion(path); })) {
-        case Answer::Cancel:
-            stopped_ = true;
-            return false;
-        case Answer::Rename:
-            outputName_ = FixSlash(AskNewFileName());
-            if (!outputName_.empty())
-                break;
-            [[fallthrough]];
-        case Answer::No:
-            PrintSkippingExistingFile(path);
-            return false;
-        default:
-            return true;
-        }
-    }
-    return true;
-}
-
 void ZipExtract::SetPrinter() {
     if (!printer_)
         printer_.emplace(Option.printDevice);
@@ -235,13 +214,10 @@ void ZipExtract::CloseFile(const central_fib& entry) {
 }
 
 void ZipExtract::CheckWritten(SYS_RETURN result) {
-    if (result == SYS_RETURN::Success)
-        return;
-    if (result == SYS_RETURN::Stopped)
-        ThrowUserAbort();
     if (output_ == &file_)
-        guard_.RemoveFile(outputName_);
-    Error(ErrorCode::DiskFull, outputName_);
+        guard_.CheckWritten(outputName_, result);
+    else
+        RaiseIfUnwritten(outputName_, result);
 }
 
 WarningCode ZipExtract::Decode(const central_fib& entry) {

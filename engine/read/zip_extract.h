@@ -38,7 +38,6 @@ private:
     bool OpenFile(const central_fib& entry);
     bool OpenDirectory(const central_fib& entry);
     bool RestoreLabel() const;
-    bool MayReplaceFile();
     void SetPrinter();
     void CloseFile(const central_fib& entry);
     void CheckWritten(SYS_RETURN result);

@@ -104,7 +104,7 @@ WsfxOpts FromRecord(const Record& record) {
     for (const TextField& field : kFields) {
         const std::string_view room =
             AsText(ByteView(record).subspan(field.TextOffset(), field.room));
-        options.*field.text = room.substr(0, room.find('\0'));
+        options.*field.text = UpToNul(room);
     }
     const auto flags = Load<uint16_t>(&record[kFlagsOffset]);
     for (const auto& [member, flag] : kSwitches)

@@ -33,10 +33,7 @@ void CheckOffsetFits(const StreamFile& stream, size_t count) {
 }  // namespace
 
 void CheckWritten(const StreamFile& stream, SYS_RETURN result) {
-    if (result == SYS_RETURN::Stopped)
-        ThrowUserAbort();
-    if (result != SYS_RETURN::Success)
-        Error(ErrorCode::DiskFull, stream.Name());
+    RaiseIfUnwritten(stream.Name(), result);
 }
 
 void WriteChecked(StreamFile& stream, ByteView bytes) {

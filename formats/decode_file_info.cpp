@@ -1,0 +1,103 @@
+#include "formats/decode_file_info.h"
+
+#include <algorithm>
+
+#include "base/charset.h"
+#include "base/messages.h"
+#include "base/path.h"
+
+namespace orbaxw {
+namespace {
+
+constexpr uint64_t kCopyPiece = 256 * 1024;
+
+// As many as a record can count.
+constexpr size_t kMostMembers = UINT16_MAX;
+
+// A file that the disk has no room for is taken back, and ends the run.
+class MemberOutput : public ByteSink {
+public:
+    MemberOutput(OutputGuard& guard, const std::string& name)
+        : guard_(guard), name_(name), file_(guard.CreateFile(name)) {}
+
+    bool IsOpen() const { return file_.IsStreamOpen(); }
+
+    size_t Write(ByteView bytes) override {
+        Check(file_.WriteStream(bytes).result);
+        return bytes.size();
+    }
+
+    void Close(const FileInfo& member) {
+        Check(file_.Flush());
+        if (member.timeIsOwn)
+            sysSetFileTime(file_.StreamHandle(), member.time);
+        Check(file_.CloseStream());
+    }
+
+private:
+    void Check(SYS_RETURN result) { guard_.CheckWritten(name_, result); }
+
+    OutputGuard& guard_;
+    const std::string& name_;
+    StreamFile file_;
+};
+
+}  // namespace
+
+ExtractResult DecodeFileInfo::Extract(size_t member, const Destination& destination) {
+    const std::string& fullName = members_[member].name;
+    OutputGuard& guard = destination.guard;
+    if (!OutputGuard::Admit(fullName))
+        return ExtractResult::NotWritten;
+    if (fullName.ends_with('/'))
+        return guard.CreateDirectory(fullName) ? ExtractResult::Written : ExtractResult::NotWritten;
+    if (const WarningCode refusal = Refusal(member); refusal != WarningCode::None) {
+        Warning(refusal, fullName);
+        return ExtractResult::NotWritten;
+    }
+
+    std::string name(destination.keepPaths ? fullName : NamePart(fullName));
+    const Answer answer = ValidateFile(guard, name, destination.overwrite, ShownAs::Name);
+    if (answer == Answer::Yes)
+        return WriteFile(member, name, guard);
+    return answer == Answer::No ? ExtractResult::NotWritten : ExtractResult::Stopped;
+}
+
+// What a damaged member gave is kept, as it is for a damaged entry.
+ExtractResult DecodeFileInfo::WriteFile(size_t member, const std::string& name,
+                                        OutputGuard& guard) {
+    MemberOutput output(guard, name);
+    if (!output.IsOpen())
+        return ExtractResult::NotWritten;
+    const WarningCode failure = Decode(member, output);
+    output.Close(members_[member]);
+    if (failure == WarningCode::None)
+        return ExtractResult::Written;
+    Warning(failure, members_[member].name);
+    return ExtractResult::NotWritten;
+}
+
+FileInfo DecodeFileInfo::MemberOfText(std::string_view name, uint64_t size) const {
+    return {std::string(name), size, source_.StreamSize(), ToDosTime(source_.Stamp().seconds)};
+}
+
+void DecodeFileInfo::AddFileToList(FileInfo member) {
+    if (members_.size() == kMostMembers)
+        ZipError(ErrorCode::TooManyFiles, source_.Name());
+    member.name = FixSlash(AnyToUtf8(member.name));
+    members_.push_back(std::move(member));
+}
+
+bool DecodeFileInfo::CopyRange(uint64_t offset, uint64_t count, ByteSink& sink) {
+    Bytes buffer(std::min(count, kCopyPiece));
+    source_.SeekStream(offset);
+    for (; count > 0; count -= buffer.size()) {
+        buffer.resize(std::min(count, kCopyPiece));
+        if (source_.ReadStream(buffer).count < buffer.size())
+            return false;
+        sink.Write(buffer);
+    }
+    return true;
+}
+
+}  // namespace orbaxw
