@@ -1,0 +1,13 @@
+#include "app/framework/event_pump.h"
+
+#include <QCoreApplication>
+
+namespace orbaxw {
+
+void EventPump::ProcessMessages() {
+    constexpr std::chrono::milliseconds kInterval{50};
+    QCoreApplication::processEvents();
+    due_ = Clock::now() + kInterval;
+}
+
+}  // namespace orbaxw
