@@ -1,6 +1,7 @@
 # Sourced by the project's commands: the Debian packages that they need, and how they get them.
 
-build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+                shared-mime-info"
 test_packages="libgtest-dev libgmock-dev python3 tar gzip libarchive-tools 7zip"
 format_packages="clang-format-14"
 fuzz_packages="clang-14 libclang-rt-14-dev"
