@@ -3,7 +3,6 @@
 
 #include "base/text.h"
 #include "engine/engine_api.h"
-#include "engine/options/zip_options.h"
 #include "engine/sfx/wsfx_opts.h"
 #include "stubs/console.h"
 
@@ -21,7 +20,7 @@ WsfxOpts PlainOptions() {
 }
 
 Words OptionWords(const WsfxOpts& options, bool asksForPassword) {
-    Words words{"EXTRACT", "NOFIX"};
+    Words words{"EXTRACT"};
     if (options.subdir)
         words.emplace_back("DIRECTORIES");
     if (options.overwrite != OverwriteMode::Prompt)
@@ -55,7 +54,6 @@ int SelfExtract(Console& console, std::string_view mode, const std::string& path
         Console::Say(options.caption);
 
     KvZipFile archive;
-    Option.noFix = true;
     archive.SetName(path);
     archive.OpenZip();
     archive.ReadZipDir();
