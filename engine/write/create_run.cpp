@@ -36,6 +36,8 @@ private:
     void CheckWritable() const {
         if (archive_.IsForeign() || (copySource_ && copySource_->IsForeign()))
             Error(ErrorCode::CannotConvert);
+        if (archive_.IsNew() && !archive_.GetConvert2().empty() && !TakesFiles())
+            Error(ErrorCode::CannotFindZip, archive_.GetFullName());
         if (archive_.IsSpanned())
             Error(ErrorCode::ModifyingSpanned);
     }

@@ -156,6 +156,7 @@ TEST_F(Safety, AConversionSparesItsSourceAndAnExistingOutput) {
 
     box.Write({{"a.zip", "XX" + oldArchive.substr(2)}, {"output", "mine"}});
     EXPECT_EQ(Convert({"SFX=NONE"}, "a.zip", "output"), 1);
+    EXPECT_EQ(Convert({"SFX=NONE"}, "vanished.zip", "output"), 1);
     EXPECT_EQ(box.Read("output"), "mine");
 }
 
