@@ -85,6 +85,8 @@ void DecodeFileInfo::AddFileToList(FileInfo member) {
     if (members_.size() == kMostMembers)
         ZipError(ErrorCode::TooManyFiles, source_.Name());
     member.name = FixSlash(AnyToUtf8(member.name));
+    while (member.size > 0 && member.name.ends_with('/'))  // as a directory it would lose its data
+        member.name.pop_back();
     members_.push_back(std::move(member));
 }
 

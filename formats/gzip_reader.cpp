@@ -54,7 +54,10 @@ public:
         return text;
     }
 
-    void Skip(size_t count) { stream_.SeekStream(stream_.StreamOffset() + count); }
+    void Skip(size_t count) {
+        stream_.SeekStream(stream_.StreamOffset() + count);
+        fellShort_ |= stream_.StreamOffset() > stream_.StreamSize();
+    }
 
 private:
     KvStream& stream_;

@@ -46,9 +46,15 @@ std::optional<uint64_t> AtoO(std::string_view field) {
 
 // What octal digits cannot say is written in binary, behind a byte with its top bit set.
 uint64_t NumberIn(std::string_view field, ErrorCode failure) {
-    if (field.front() & 0x80)
+    constexpr uint64_t kBeyondAnyFile = uint64_t{1} << 55;
+    if (field.front() == '\xFF')  // negative: a time before any that a record can hold
+        return 0;
+    if (field.front() & 0x80) {
         return std::accumulate(field.begin() + 1, field.end(), uint64_t{0},
-                               [](uint64_t value, uint8_t byte) { return value << 8 | byte; });
+                               [=](uint64_t value, uint8_t byte) {
+                                   return std::min(value << 8 | byte, kBeyondAnyFile);
+                               });
+    }
     const std::optional<uint64_t> value = AtoO(field);
     if (!value)
         Error(failure);

@@ -15,6 +15,7 @@ namespace {
 constexpr char kHardLink = '1';
 constexpr char kSymbolicLink = '2';
 constexpr char kDirectory = '5';
+constexpr char kDirectoryListing = 'D';
 constexpr char kOldSparse = 'S';
 constexpr char kLongName = 'L';
 constexpr char kLongLinkName = 'K';
@@ -75,8 +76,9 @@ bool IsTarFile(KvStream& stream) {
 void KvTarUnarchive::DecodeFile() {
     while (std::optional<Member> member = GetHeaderInfo()) {
         const TarHeader& header = member->header;
-        AddFileToList({.name = header.type == kDirectory ? WithSlash(header.name) : header.name,
-                       .size = header.sparseSize.value_or(header.size),
+        const bool isDirectory = header.type == kDirectory || header.type == kDirectoryListing;
+        AddFileToList({.name = isDirectory ? WithSlash(header.name) : header.name,
+                       .size = isDirectory ? 0 : header.sparseSize.value_or(header.size),
                        .compressedSize = header.size,
                        .time = ToDosTime(header.time),
                        .timeIsOwn = true});

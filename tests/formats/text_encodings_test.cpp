@@ -49,6 +49,8 @@ for name, body in ('a.uue', stripped), ('a.xxe', ''.join(lines).translate(xx)):
     }
     box.Write("a.uue", "begin\n#86)C\n`");
     EXPECT_EQ(Unpacked("a.uue"), (Files{{"0", "abc"}}));
+    box.Write("a.uue", "begin 644 d\\f/\n#86)C\n`");
+    EXPECT_EQ(Unpacked("a.uue"), (Files{{"d/f", "abc"}}));
     EXPECT_EQ(Refusal("a.uue", "begin 644 f\n`\ntext\n"), ErrorCode::UuCharacterCount);
     EXPECT_EQ(Refusal("a.uue", "BEGIN 644 f\n`\nend\n"), ErrorCode::UuNoBegin);
 }
