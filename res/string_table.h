@@ -37,6 +37,7 @@ constexpr char kWizardOpenFilter[] = ".ZIP Files (*.ZIP)|*.ZIP|All Files (*.*)|*
 
 // Archives and their files.
 constexpr char kUnableToOpen[] = "Unable to open file %1";
+constexpr char kSpannedRefused[] = "Spanned .ZIP files cannot be modified.";
 constexpr char kDeleteQuestion[] = "Delete %1 file(s) ?";
 constexpr char kFileExists[] = "File already exists, overwrite?";
 constexpr char kCopied[] = "File was successfully copied";

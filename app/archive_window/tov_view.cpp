@@ -47,22 +47,18 @@ public:
         const GridField& field = GridFields[index.column()];
         if (role == Qt::DisplayRole)
             return ToQt(field.text(rows_[index.row()]));
-        return role == Qt::TextAlignmentRole ? Alignment(field) : QVariant();
+        if (role == Qt::TextAlignmentRole && field.isNumber)
+            return (Qt::AlignRight | Qt::AlignVCenter).toInt();
+        return {};
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Vertical)
-            return QAbstractTableModel::headerData(section, orientation, role);
-        if (role == Qt::DisplayRole)
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return GridFields[section].title;
-        return role == Qt::TextAlignmentRole ? Alignment(GridFields[section]) : QVariant();
+        return QAbstractTableModel::headerData(section, orientation, role);
     }
 
 private:
-    static QVariant Alignment(const GridField& field) {
-        return (Qt::AlignVCenter | (field.isNumber ? Qt::AlignRight : Qt::AlignLeft)).toInt();
-    }
-
     std::vector<GridRecord> rows_;
 };
 
@@ -259,7 +255,7 @@ void CTovView::selectionChanged(const QItemSelection& /*selected*/,
 
 void CTovView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && !(event->modifiers() & ~Qt::KeypadModifier))
-        host_.post(CommandId::DeleteFiles);
+        host_.post(CommandId::RecordDelete);
     else
         QTableView::keyPressEvent(event);
 }

@@ -55,10 +55,14 @@ void OnAddFiles(CTovDoc& doc) {
 
 void OnDeleteFiles(CTovDoc& doc) {
     const EntryIndices entries = doc.View().SelectedEntries();
-    if (entries.empty() || !AskYesNo(Fill(text::kDeleteQuestion, entries.size())))
+    if (entries.empty())
         return;
-    doc.Holder().DeleteFiles(entries);
-    doc.Reload(CTovDoc::Order::AsStored);
+    if (doc.Holder().IsSpanned()) {
+        GuiMessage(text::kSpannedRefused);
+    } else if (AskYesNo(Fill(text::kDeleteQuestion, entries.size()))) {
+        doc.Holder().DeleteFiles(entries);
+        doc.Reload(CTovDoc::Order::AsStored);
+    }
 }
 
 void OnViewComment(CTovDoc& doc) {
@@ -102,6 +106,7 @@ constexpr CommandRule<CTovDoc> kRules[] = {
 
     {AddFiles, OnAddFiles, IsModifiable},
     {DeleteFiles, OnDeleteFiles, IsModifiable},
+    {RecordDelete, OnDeleteFiles, IsZip},
     {Statistics, [](CTovDoc& doc) { ZipStats(doc.View().GetTotals()).DoModal(); }, IsZip},
     {ViewComment, OnViewComment, IsZip},
     {CopyTo, OnCopyMove<false>, CanCopy},

@@ -13,6 +13,8 @@
 namespace orbaxw {
 namespace {
 
+constexpr int kListLines = 8;
+
 AddMode rememberedMode = AddMode::Add;
 
 }  // namespace
@@ -70,6 +72,7 @@ QPushButton* CAddFiles::ListButton(const char* text, std::function<void()> actio
 }
 
 QGroupBox* CAddFiles::ListGroup(std::initializer_list<LayoutItem> furtherButtons) {
+    list_->setMinimumHeight(kListLines * fontMetrics().lineSpacing());
     return Group("Files && Directories To &Zip",
                  Row({list_, Column({ListButton("&Remove", [this] { OnRemove(); }),
                                      ListButton("Rem&ove all", [this] { OnRemoveAll(); }),

@@ -22,13 +22,24 @@ QString NumbersText(const Totals& totals) {
     return ToQt(Fill(text::kFilesAndBytes, totals.files, AddCommas(totals.bytes)));
 }
 
+// By way of bytes, since a file's name need not be UTF-8.
 std::vector<std::string> LocalFiles(const QMimeData& dragged) {
     std::vector<std::string> names;
     for (const QUrl& url : dragged.urls()) {
+        const QByteArray path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
         if (url.isLocalFile())
-            names.push_back(sysGetFullPath(url.toLocalFile().toStdString()));
+            names.push_back(sysGetFullPath(path.toStdString()));
     }
     return names;
+}
+
+// Only ever as a copy: the other program must not delete what we have yet to store.
+bool AcceptFiles(QDropEvent& event) {
+    event.setDropAction(Qt::CopyAction);
+    event.setAccepted(!IsKvLocked() && event.dropAction() == Qt::CopyAction &&
+                      event.mimeData()->hasUrls());
+    return event.isAccepted();
 }
 
 }  // namespace
@@ -102,6 +113,7 @@ CTovDoc* CMainFrame::AddDocument(std::unique_ptr<ZipFileDoc> holder) {
     const QRect room = windows_->viewport()->rect();
     const int offset =
         kWindowOffset * static_cast<int>(Documents().size()) % (room.height() / 2 + 1);
+    connect(document, &QMdiSubWindow::windowStateChanged, &update_, [this] { PostUpdate(); });
     windows_->addSubWindow(document);
     document->setGeometry(room.adjusted(offset, offset, 0, 0));
     document->show();
@@ -115,6 +127,9 @@ void CMainFrame::PostUpdate() {
 
 void CMainFrame::UpdateBars() {
     const CTovDoc* document = ActiveDocument();
+    // Qt itself adds the name of a window that fills the frame.
+    const bool needsName = document && !document->isMaximized();
+    setWindowTitle(text::kMainTitle + (needsName ? " - " + document->windowTitle() : ""));
     menus_.Update(document);
     router_.Update(*toolbar_);
     archiveNumbers_->setText(document ? NumbersText(document->View().GetTotals()) : "");
@@ -133,17 +148,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->setAccepted(!IsKvLocked());
 }
 
-// Always a copy: the other program must never delete what we have not stored yet.
 void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
-    event->setDropAction(Qt::CopyAction);
-    event->setAccepted(!IsKvLocked() && event->mimeData()->hasUrls());
+    AcceptFiles(*event);
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
     const std::vector<std::string> names = LocalFiles(*event->mimeData());
-    event->setDropAction(Qt::CopyAction);
-    event->setAccepted(!IsKvLocked() && !names.empty());
-    if (!event->isAccepted())
+    if (!AcceptFiles(*event) || names.empty())
         return;
     const QPoint position = event->position().toPoint();
     const bool shift = event->modifiers() & Qt::ShiftModifier;

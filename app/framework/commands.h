@@ -26,6 +26,7 @@ enum class CommandId {
     AddFiles,
     NozipAdd,
     DeleteFiles,
+    RecordDelete,  // the Delete key, which is never greyed and so has to explain a refusal
     Statistics,
     ViewComment,
     CopyTo,

@@ -27,7 +27,7 @@ QString ToQtFilter(const FilterRow& type) {
 
 // The names take the room that the other columns leave.
 void FitColumns(QHeaderView& header) {
-    constexpr int kWidths[] = {12, 14, 20};
+    constexpr int kWidths[] = {12, 14, 23};
     header.setStretchLastSection(false);
     header.setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; const int characters : kWidths)
@@ -89,9 +89,10 @@ FileDialog::FileDialog(const Options& options)
 std::optional<std::string> FileDialog::Choose() {
     if (exec() != Accepted)
         return std::nullopt;
-    const std::string path = selectedFiles().value(0).toStdString();
-    sysSetCurrentDirectory(kind_ == Kind::Directory ? path : ParentDirectory(path));
-    return path;
+    if (kind_ == Kind::Directory)
+        chosen_ = selectedFiles().value(0).toStdString();
+    sysSetCurrentDirectory(kind_ == Kind::Directory ? chosen_ : ParentDirectory(chosen_));
+    return chosen_;
 }
 
 size_t FileDialog::FilterIndex() const {
@@ -109,7 +110,10 @@ void FileDialog::AddFooting(QWidget* footing) {
 }
 
 std::string FileDialog::PathOf(const std::string& name) const {
-    return directory().absoluteFilePath(ToQt(name)).toStdString();
+    const QString path = name == "~" || name.starts_with("~/")
+                             ? QDir::homePath() + ToQt(name.substr(1))
+                             : ToQt(name);
+    return sysGetFullPath(directory().absoluteFilePath(path).toStdString());
 }
 
 std::string FileDialog::WithExtension(const std::string& name) const {
@@ -137,12 +141,12 @@ void FileDialog::accept() {
         ShowOnly(typed);
         return;
     }
-    nameEdit_->setText(ToQt(WithExtension(typed)));
-    const std::string path = selectedFiles().value(0).toStdString();
-    if (kind_ == Kind::Open && !sysAccess(path))
-        GuiMessage(Fill(text::kUnableToOpen, path), {.icon = BoxIcon::Exclamation});
-    else if (OnFileNameOK(path))
-        QFileDialog::accept();
+    // The name in the field counts, whatever the list may still have selected.
+    chosen_ = PathOf(WithExtension(typed));
+    if (kind_ == Kind::Open ? !sysAccess(chosen_) : !IsDirectory(ParentDirectory(chosen_)))
+        GuiMessage(Fill(text::kUnableToOpen, chosen_), {.icon = BoxIcon::Exclamation});
+    else if (OnFileNameOK(chosen_))
+        done(Accepted);
 }
 
 PickDirDlg::PickDirDlg(const char* title)

@@ -50,6 +50,7 @@ private:
 
     Kind kind_;
     std::string extension_;
+    std::string chosen_;
     QLineEdit* nameEdit_ = nullptr;
 };
 

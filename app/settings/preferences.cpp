@@ -44,7 +44,7 @@ Zip_Preferences::Zip_Preferences(bool askTempDirectory)
     QLayout* others =
         Column({Row({Check("Store Volume &Label from", setup_.VolumeLabel), DriveList(), kSpace}),
                 Check("Include Su&bdirectories (Recurse)", setup_.Recurse),
-                Check("Use 2.04 file limit", setup_.Use204FileLimit), kSpace});
+                Check("Limit to 16,384 files", setup_.Use204FileLimit), kSpace});
 
     SetContents(
         Column({Row({Group("Compression", speed), Group(".Zip File Date", Column({date, kSpace})),

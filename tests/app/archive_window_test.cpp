@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include "app/framework/qt_text.h"
+#include "engine/read/av_scheme.h"
 #include "tests/app/user.h"
+#include "tests/support/signer.h"
 
 namespace orbaxw::test {
 namespace {
@@ -273,6 +276,39 @@ open('bad.zip', 'wb').write(data.replace(b'spoilt', b'SPOILT'))
     Choose("Extract", "Test files...");
     EXPECT_THAT(results_, ElementsAre("Testing: good - OK",
                                       HasSubstr("Testing: bad - Warning(4): "), "Done."));
+}
+
+TEST_F(ArchiveWindow, TestingShowsWhoSignedTheArchive) {
+    // The entry is empty, so its attributes are all that the signature sums up.
+    box_.Write("record", AuthenticityBlock(0x20, "A Signer", "Further text"));
+    box_.Python(Fill(R"(
+import zipfile
+with zipfile.ZipFile('signed.zip', 'w') as z:
+    entry = zipfile.ZipInfo('signed')
+    entry.external_attr, entry.internal_attr, entry.extra = 0x20, %1, open('record', 'rb').read()
+    z.writestr(entry, '')
+)",
+                     kAvByAttributes));
+    Start({"signed.zip"});
+    ExpectPress("Test - ", "Test Integrity");
+    Expect("Authentic files Verified!", [](const Window& dialog) {
+        EXPECT_EQ(dialog.Widget().findChild<QPlainTextEdit*>()->toPlainText(),
+                  "A Signer\nFurther text");
+        dialog.Press("Close");
+    });
+    ExpectRun();
+    Choose("Extract", "Test files...");
+    EXPECT_THAT(results_,
+                ElementsAre("Testing: signed - OK -AV", " ", HasSubstr("Verified!"), " ", "Done."));
+}
+
+TEST_F(ArchiveWindow, ADamagedArchiveIsOfferedItsRepair) {
+    box_.Shell("head -c -30 one.zip > cut.zip");
+    ExpectBox("Errors were found in .ZIP file, attempt to fix", "Yes");
+    ExpectBox("kvfixed.zip");
+    Start({"cut.zip"});
+    EXPECT_THAT(Titles(), IsEmpty());
+    EXPECT_EQ(Unzipped("kvfixed.zip"), kThree);
 }
 
 }  // namespace

@@ -167,6 +167,24 @@ TEST_F(Compress, DropsAddOrMakeAnArchive) {
     EXPECT_TRUE(box_.Exists("a.txt"));
 }
 
+TEST_F(Compress, AnArchiveMovedIntoItselfSurvives) {
+    StartWithArchive();
+    ExpectRun();
+    Drop({"old.zip", "noext"}, View(), Qt::ShiftModifier);
+    EXPECT_EQ(Unzipped("old.zip"), (Files{{"kept", "k"}, {"noext", "n"}}));
+}
+
+TEST_F(Compress, ANameThatIsNotUtf8CanBeChosen) {
+    box_.Write("odd/caf\xe9", "latin");
+    StartWithArchive();
+    Expect("Add Files", [](const Window& dialog) {
+        dialog.DoubleClick("odd", kDirectories).DoubleClick("caf\xe9", kFiles).Press("OK");
+    });
+    ExpectRun();
+    Choose("Compress", "Add files...");
+    EXPECT_THAT(Unzipped("old.zip"), Contains(testing::Pair(testing::_, "latin")));
+}
+
 TEST_F(Compress, OnlyCancelInterruptsARun) {
     StartWithArchive();
     const std::string before = box_.Read("old.zip");
@@ -207,6 +225,9 @@ TEST_F(Compress, ASpannedSetAsksForItsDisks) {
     Choose("File", "New...");
     ClickRows({"a.txt"});
     EXPECT_THAT(ContextMenu(), ElementsAre("Open", "Extract...", "Test...", "Cancel"));
+    ExpectBox("Spanned .ZIP files cannot be modified.");
+    Window(View()).Key(Qt::Key_Delete);
+    Settle();
 
     Expect("Extract", [](const Window& dialog) { dialog.Type("out").Press("Extract"); });
     swap("Insert Disk #1", "mv drive disk2; mv disk1 drive");
@@ -214,6 +235,12 @@ TEST_F(Compress, ASpannedSetAsksForItsDisks) {
     ExpectRun();
     Choose("Extract", "Extract files...");
     EXPECT_EQ(box_.Read("out/a.txt"), box_.Read("original"));
+
+    box_.Shell("mv drive disk2; mv disk1 drive");
+    ExpectBox("Insert the last disk of the .ZIP file", "Cancel");
+    ExpectBox("Aborted file extract");
+    Start({"drive/set.zip"});
+    EXPECT_THAT(Titles(), IsEmpty());
 }
 
 TEST_F(Compress, ConvertAsksAboutTheFinalName) {
@@ -233,6 +260,11 @@ TEST_F(Compress, ConvertAsksAboutTheFinalName) {
     ExpectFileName("Save As", "plain");
     Choose("File", "Convert...");
     EXPECT_TRUE(box_.Read("plain.ZIP").starts_with("PK"));
+
+    ExpectFileName("Save As", "plain.ZIP");
+    ExpectBox("File already exists, overwrite?", "Yes");
+    Choose("File", "Convert...");
+    EXPECT_EQ(Unzipped("plain.ZIP"), (Files{{"kept", "k"}}));
 }
 
 TEST_F(Compress, SelfExtractorOptionsSurviveFileAndDefaults) {

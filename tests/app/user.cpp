@@ -165,16 +165,17 @@ void User::Watch() {
         return;
 
     inHand_.insert(dialog);
-    const auto* box = qobject_cast<QMessageBox*>(dialog);
-    const std::string title = box ? kBox : dialog->windowTitle().toStdString();
+    const std::string title =
+        qobject_cast<QMessageBox*>(dialog) ? kBox : dialog->windowTitle().toStdString();
     try {
         if (expected_.empty() || !title.starts_with(expected_.front().title))
-            throw std::runtime_error("unexpected " + (box ? box->text().toStdString() : ""));
+            throw std::runtime_error("unexpected");
         const Step step = std::move(expected_.front().step);
         expected_.pop_front();
         step(Window(*dialog));
     } catch (const std::exception& failure) {
-        ADD_FAILURE() << title << ": " << failure.what();
+        const Lines said = run ? Window(*dialog).List().Lines() : Window(*dialog).Labels();
+        ADD_FAILURE() << title << testing::PrintToString(said) << ": " << failure.what();
         dialog->done(QDialog::Rejected);
     }
     inHand_.erase(dialog);
