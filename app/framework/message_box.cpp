@@ -1,12 +1,14 @@
 #include "app/framework/message_box.h"
 
-#include "app/framework/qt_text.h"
+#include "app/framework/controls.h"
 #include "base/path.h"
 #include "engine/run_state.h"
 #include "res/string_table.h"
 
 namespace orbaxw {
 namespace {
+
+constexpr int kLeastWidth = 44;
 
 QWidget* mainWindow = nullptr;
 
@@ -39,6 +41,8 @@ bool ShowMessageBox(const std::string& text, const BoxStyle& style) {
                     ToQt(style.caption.empty() ? text::kAppTitle : style.caption), ToQt(text),
                     kButtons[static_cast<int>(style.buttons)], TopWindow());
     box.setTextFormat(Qt::PlainText);
+    // Room for the caption, however short the text.
+    box.findChild<QDialogButtonBox*>()->setMinimumWidth(CharacterWidths(kLeastWidth));
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }

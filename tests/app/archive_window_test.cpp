@@ -285,6 +285,7 @@ TEST_F(ArchiveWindow, TestingShowsWhoSignedTheArchive) {
 import zipfile
 with zipfile.ZipFile('signed.zip', 'w') as z:
     entry = zipfile.ZipInfo('signed')
+    entry.create_system = 0
     entry.external_attr, entry.internal_attr, entry.extra = 0x20, %1, open('record', 'rb').read()
     z.writestr(entry, '')
 )",

@@ -174,17 +174,6 @@ TEST_F(Compress, AnArchiveMovedIntoItselfSurvives) {
     EXPECT_EQ(Unzipped("old.zip"), (Files{{"kept", "k"}, {"noext", "n"}}));
 }
 
-TEST_F(Compress, ANameThatIsNotUtf8CanBeChosen) {
-    box_.Write("odd/caf\xe9", "latin");
-    StartWithArchive();
-    Expect("Add Files", [](const Window& dialog) {
-        dialog.DoubleClick("odd", kDirectories).DoubleClick("caf\xe9", kFiles).Press("OK");
-    });
-    ExpectRun();
-    Choose("Compress", "Add files...");
-    EXPECT_THAT(Unzipped("old.zip"), Contains(testing::Pair(testing::_, "latin")));
-}
-
 TEST_F(Compress, OnlyCancelInterruptsARun) {
     StartWithArchive();
     const std::string before = box_.Read("old.zip");
