@@ -149,8 +149,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 std::string_view Trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    return text.substr(0, text.find_last_not_of(" \t") + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
 std::string_view UpToNul(std::string_view text) {

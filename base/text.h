@@ -10,6 +10,8 @@
 
 namespace orbaxw {
 
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -54,7 +56,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 
-// Without the blanks and tabs at its ends.
+// Without the white space at its ends.
 std::string_view Trim(std::string_view text);
 std::string_view UpToNul(std::string_view text);
 

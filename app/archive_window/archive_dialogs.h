@@ -16,7 +16,7 @@ public:
 
 class ZipComment : public Dialog {
 public:
-    enum Mode { ReadOnly, Edit };
+    enum Mode { ReadOnly, Editable };
 
     ZipComment(const std::string& comment, Mode mode);
 

@@ -91,7 +91,7 @@ void OnDeleteArchive(CTovDoc& document) {
 }
 
 void OnConvert(CTovDoc& document) {
-    const std::string path = document.GetPathName();
+    const std::string& path = document.GetPathName();
     const auto target = AskNewArchive(InitialOpenDirectory(path));
     if (!target || !MayWrite(target->path))
         return;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/framework/layout.h"
-#include "app/framework/text_pieces.h"
 #include "base/drives.h"
 #include "base/find_file.h"
 #include "base/path.h"
@@ -100,7 +99,7 @@ void FileBrowser::Enter(const std::string& directory) {
 }
 
 void FileBrowser::ListFiles() {
-    const std::vector<std::string> patterns = SplitPatterns(Trimmed(filter_));
+    const std::vector<std::string> patterns = SplitPatterns(Trim(filter_));
     std::vector<std::string> names;
     std::ranges::copy_if(allFiles_, std::back_inserter(names), [&](const std::string& name) {
         return patterns.empty() || std::ranges::any_of(patterns, [&](const std::string& pattern) {

@@ -61,7 +61,7 @@ std::optional<Specs> ReadListFile(const std::string& path) {
     for (const std::string& line : Pieces(*contents, '\n')) {
         if (line.empty() || line == "\r")
             break;
-        if (const std::string_view name = Trimmed(line); !name.empty())
+        if (const std::string_view name = Trim(line); !name.empty())
             specs.push_back(name.starts_with('/') ? std::string(name) : CatFileName(path, name));
     }
     return specs;

@@ -27,7 +27,7 @@ QString ToQtFilter(const FilterRow& type) {
 
 // The names take the room that the other columns leave.
 void FitColumns(QHeaderView& header) {
-    constexpr int kWidths[] = {12, 14, 23};
+    constexpr int kWidths[] = {12, 14, 26};
     header.setStretchLastSection(false);
     header.setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; const int characters : kWidths)

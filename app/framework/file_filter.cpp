@@ -1,6 +1,7 @@
 #include "app/framework/file_filter.h"
 
 #include "app/framework/text_pieces.h"
+#include "base/text.h"
 
 namespace orbaxw {
 
@@ -8,7 +9,7 @@ std::vector<FilterRow> ParseFilter(std::string_view filter) {
     const std::vector<std::string> pieces = Pieces(filter, '|');
     std::vector<FilterRow> types;
     for (size_t i = 0; i + 1 < pieces.size() && !pieces[i].empty(); i += 2)
-        types.push_back({std::string(Trimmed(pieces[i])), std::string(Trimmed(pieces[i + 1]))});
+        types.push_back({std::string(Trim(pieces[i])), std::string(Trim(pieces[i + 1]))});
     return types;
 }
 

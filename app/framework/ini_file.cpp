@@ -22,7 +22,7 @@ std::string Storable(std::string_view value) {
     // A line break in a file's name would begin a key of its own.
     if (value.find_first_of("\r\n") != std::string_view::npos)
         return {};
-    return Trimmed(value) == value ? std::string(value) : Concat({"\"", value, "\""});
+    return Trim(value) == value ? std::string(value) : Concat({"\"", value, "\""});
 }
 
 }  // namespace
@@ -37,13 +37,13 @@ IniFile::Place IniFile::Find(std::string_view section, std::string_view key) con
     Place place;
     bool inside = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = Trimmed(lines_[i]);
+        const std::string_view line = Trim(lines_[i]);
         if (line.starts_with('['))
             inside = EqualsNoCase(line, heading);
         if (!inside || line.empty())
             continue;
         const size_t equals = line.find('=');
-        if (equals != std::string_view::npos && EqualsNoCase(Trimmed(line.substr(0, equals)), key))
+        if (equals != std::string_view::npos && EqualsNoCase(Trim(line.substr(0, equals)), key))
             return {.hasSection = true, .hasKey = true, .line = i};
         place = {.hasSection = true, .line = i + 1};
     }
@@ -56,7 +56,7 @@ std::string IniFile::GetText(std::string_view section, std::string_view key,
     if (!place.hasKey)
         return std::string(missing);
     const std::string_view line = lines_[place.line];
-    return std::string(Unquoted(Trimmed(line.substr(line.find('=') + 1))));
+    return std::string(Unquoted(Trim(line.substr(line.find('=') + 1))));
 }
 
 int IniFile::GetInt(std::string_view section, std::string_view key, int missing) const {

@@ -1,6 +1,5 @@
 #include "app/framework/text_pieces.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,11 +14,6 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return std::move(text).str();
-}
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
 std::vector<std::string> Pieces(std::string_view text, char separator) {

@@ -8,12 +8,8 @@
 
 namespace orbaxw {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
 // The whole of a regular file.
 std::optional<std::string> ReadTextFile(const std::string& path);
-
-std::string_view Trimmed(std::string_view text);
 
 // Copies of what Split finds, but for an empty piece behind the last separator.
 std::vector<std::string> Pieces(std::string_view text, char separator);

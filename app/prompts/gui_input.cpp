@@ -133,7 +133,7 @@ std::unique_ptr<Input> GuiFrontend::NewInput() {
 
 std::optional<std::string> GuiFrontend::GetZipComment(bool /*newArchive*/,
                                                       const std::string& comment) {
-    ZipComment dialog(comment, ZipComment::Edit);
+    ZipComment dialog(comment, ZipComment::Editable);
     return dialog.DoModal() ? std::optional(dialog.Comment()) : std::nullopt;
 }
 

@@ -1,6 +1,5 @@
 #include "app/select/select_dialogs.h"
 
-#include "app/framework/text_pieces.h"
 #include "base/frontend.h"
 #include "base/text.h"
 #include "res/string_table.h"
@@ -49,8 +48,8 @@ Tag_Size::Tag_Size(CTovView& view)
       view_(view) {}
 
 void Tag_Size::accept() {
-    const uint64_t first = LeadingNumber(Trimmed(choice_.first));
-    const uint64_t second = LeadingNumber(Trimmed(choice_.second));
+    const uint64_t first = LeadingNumber(Trim(choice_.first));
+    const uint64_t second = LeadingNumber(Trim(choice_.second));
     if (choice_.first.empty())
         return Refuse(first_, text::kInvalidSize);
     if (IsBetween() && choice_.second.empty())

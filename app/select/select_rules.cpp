@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/framework/text_pieces.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "res/string_table.h"
@@ -35,7 +34,7 @@ bool IsInRange(uint64_t value, Range range, uint64_t first, uint64_t second) {
 }
 
 ParsedDate AsciiDateToUINT(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     const char separator = text.find('/') != text.rfind('/') ? '/' : '-';
     const size_t first = text.find(separator);
     const size_t last = text.rfind(separator);

@@ -1,6 +1,5 @@
 #include "app/sfx/wsfx_options.h"
 
-#include "app/framework/text_pieces.h"
 #include "app/sfx/list_editors.h"
 #include "app/sfx/wsfx_defaults.h"
 #include "base/frontend.h"

@@ -1,6 +1,5 @@
 #include "app/wizards/wizard_page.h"
 
-#include "app/framework/text_pieces.h"
 #include "base/frontend.h"
 #include "base/sys_file.h"
 #include "base/text.h"
@@ -44,7 +43,7 @@ WizardFileDialog::WizardFileDialog(Kind kind, const char* title, const char* fil
     : FileDialog(
           {.kind = kind, .title = title, .topic = "wizard", .filter = filter, .extension = "ZIP"}) {
     AddHeading(Paragraph(explanation));
-    AddFooting(Text(Trimmed(text::kExtWizNext)));
+    AddFooting(Text(Trim(text::kExtWizNext)));
     setLabelText(Accept, "&Next >");
     Buttons()->addButton(kBack, QDialogButtonBox::ActionRole)->setEnabled(false);
 }

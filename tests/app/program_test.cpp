@@ -6,6 +6,7 @@
 
 #include "app/framework/help_window.h"
 #include "app/framework/text_pieces.h"
+#include "base/text.h"
 #include "res/command_texts.h"
 #include "tests/app/user.h"
 
@@ -232,7 +233,7 @@ TEST_F(Viewer, AStartersCopyStaysUntilWeQuit) {
     ExpectPress("Open With", "OK");
     DoubleClickRow("b.odd");
     WaitUntil([&] {
-        return box_.Exists("id") && !box_.Exists("/proc/" + std::string(Trimmed(box_.Read("id"))));
+        return box_.Exists("id") && !box_.Exists("/proc/" + std::string(Trim(box_.Read("id"))));
     });
     EXPECT_EQ(box_.Tree("view"), (Files{{"VEVEV000.odd", "beta"}}));
     Quit();
