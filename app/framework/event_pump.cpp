@@ -5,7 +5,7 @@
 namespace orbaxw {
 
 void EventPump::ProcessMessages() {
-    constexpr std::chrono::milliseconds kInterval{50};
+    constexpr std::chrono::milliseconds kInterval{100};
     QCoreApplication::processEvents();
     due_ = Clock::now() + kInterval;
 }

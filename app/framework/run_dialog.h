@@ -13,7 +13,7 @@
 namespace orbaxw {
 
 // The run starts once the dialog is on screen. A message only changes members; the controls catch
-// up with them some twenty times a second. Until the run is over nothing closes the dialog.
+// up with them ten times a second. Until the run is over nothing closes the dialog.
 class RunDialog : public Dialog, public MessageTarget {
 public:
     Reply OnMessage(ZipMessage message, unsigned parameter, std::string_view text) final;
