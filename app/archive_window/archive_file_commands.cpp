@@ -41,7 +41,7 @@ void MoveAndReopen(CTovDoc& document, const std::string& destination) {
 }
 
 std::optional<std::string> Uuencode(const std::string& path) {
-    const CWaitDlg wait;
+    CWaitDlg wait;
     const ScopedInput input;
     KvUUencode encoder;
     try {

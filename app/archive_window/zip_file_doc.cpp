@@ -26,7 +26,7 @@ bool ZipFileDoc::Load(bool nameConversion) {
     }
     auto loaded = std::make_unique<KvZipFile>();
     try {
-        const CWaitDlg wait;
+        CWaitDlg wait;
         const ScopedInput input;
         loaded->SetName(name_);
         loaded->UseNameConversion(nameConversion);
