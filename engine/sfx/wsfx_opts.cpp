@@ -118,13 +118,20 @@ WsfxOpts FromRecord(const Record& record) {
     return options;
 }
 
+// This code is part of the stub, and so lies ahead of the record. It must not hold the signature
+// itself, or the search might stop there.
+bool IsSignature(uint32_t word) {
+    static const volatile uint32_t kInverted = ~kSignature;
+    return ~word == kInverted;
+}
+
 // Reads up to and including the record's header, and says where that began.
 std::optional<uint64_t> FindSignature(KvStream& stream, ByteSpan header) {
     stream.RewindStream();
     for (uint64_t offset = 0; offset < kSearchLimit; offset += kHeaderSize) {
         if (stream.ReadStream(header).count < kHeaderSize)
             break;
-        if (Load<uint32_t>(header.data()) == kSignature)
+        if (IsSignature(Load<uint32_t>(header.data())))
             return offset;
     }
     return std::nullopt;

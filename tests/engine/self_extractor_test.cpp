@@ -46,7 +46,11 @@ TEST_F(SelfExtractor, EachTypeExtractsAndIsAnArchiveToOthers) {
         Convert({word}, "a.zip", "MADE.EXE");
         ExpectExtracts("cd ..; sh MADE.EXE run/new/..", files);
     }
-    EXPECT_LT(EmbeddedSfxImage(SfxType::Win16).size(), 280'000U);
+
+    // The search for the options record must get past the stub, wherever its code comes to lie.
+    const std::string_view stub = AsText(EmbeddedSfxImage(SfxType::Win16));
+    EXPECT_LT(stub.size(), 280'000U);
+    EXPECT_EQ(stub.find("Kv\t\n"), stub.npos);
 }
 
 TEST_F(SelfExtractor, SurvivesChangesAndConvertsBack) {
