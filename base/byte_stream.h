@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "base/bytes.h"
 
@@ -21,6 +22,9 @@ public:
 
     // Returns the number of bytes accepted: fewer than given once the sink wants no more.
     virtual size_t Write(ByteView bytes) = 0;
+
+    // A run of zeros that need not be written. A sink that cannot leave a hole writes them.
+    virtual void Skip(uint64_t count);
 };
 
 }  // namespace orbaxw

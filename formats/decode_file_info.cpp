@@ -27,7 +27,12 @@ public:
         return bytes.size();
     }
 
+    // A hole takes no room on the disk; the file's length is set when it is closed.
+    void Skip(uint64_t count) override { file_.SeekStream(file_.StreamOffset() + count); }
+
     void Close(const FileInfo& member) {
+        if (file_.StreamOffset() > file_.StreamSize())
+            Check(file_.TruncateStream());
         Check(file_.Flush());
         if (member.timeIsOwn)
             sysSetFileTime(file_.StreamHandle(), member.time);

@@ -30,6 +30,7 @@ protected:
             count += bytes.size();
             return bytes.size();
         }
+        void Skip(uint64_t holes) override { count += holes; }
 
         uint64_t count = 0;
     };
