@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/path.h"
+#include "base/temp_file.h"
 #include "base/text.h"
 
 namespace orbaxw {
@@ -24,11 +25,90 @@ std::optional<struct stat> StatusIn(const FileHandle& directory, const std::stri
     return status;
 }
 
-FileHandle OpenIn(const FileHandle& directory, const std::string& leaf, int flags) {
-    return FileHandle(openat(directory.Descriptor(), leaf.c_str(), flags, DEFFILEMODE));
+FileHandle OpenIn(const FileHandle& directory, const std::string& leaf, int flags,
+                  mode_t permissions = DEFFILEMODE) {
+    return FileHandle(openat(directory.Descriptor(), leaf.c_str(), flags, permissions));
+}
+
+// What a file made with the default permissions gets.
+mode_t NewFilePermissions() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return DEFFILEMODE & ~mask;
+}
+
+// Makes the new name outlast a loss of power.
+void SyncDirectory(const FileHandle& directory) {
+    if (const FileHandle readable = OpenIn(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        fsync(readable.Descriptor());
 }
 
 }  // namespace
+
+void OutputFile::Check(SYS_RETURN result) {
+    if (result == SYS_RETURN::Failure)
+        Remove();
+    else if (result == SYS_RETURN::Stopped)
+        RemoveReplacement();
+    RaiseIfUnwritten(shownName_, result);
+}
+
+bool OutputFile::Close(bool whole, const Describe& describe) {
+    if (!whole && Replaces()) {
+        RemoveReplacement();
+        return false;
+    }
+    Check(stream_.Flush());
+    const FileHandle& handle = stream_.StreamHandle();
+    if (Replaces()) {
+        fchmod(handle.Descriptor(), permissions_);
+        if (owner_ && fchown(handle.Descriptor(), owner_->first, owner_->second) != 0)
+            owner_.reset();  // not every user may give a file away
+    }
+    describe(handle);
+    if (Replaces())
+        Check(stream_.Sync());
+    Check(stream_.CloseStream());
+    if (!Replaces())
+        return true;
+
+    if (renameat(directory_.Descriptor(), replacement_.c_str(), directory_.Descriptor(),
+                 leaf_.c_str()) != 0) {
+        RemoveReplacement();
+        Warning(WarningCode::CannotCreate, shownName_);
+        return false;
+    }
+    replacement_.clear();
+    SyncDirectory(directory_);
+    return true;
+}
+
+void OutputFile::Swap(OutputFile& other) noexcept {
+    std::swap(stream_, other.stream_);
+    std::swap(shownName_, other.shownName_);
+    std::swap(directory_, other.directory_);
+    std::swap(leaf_, other.leaf_);
+    std::swap(replacement_, other.replacement_);
+    std::swap(permissions_, other.permissions_);
+    std::swap(owner_, other.owner_);
+}
+
+void OutputFile::RemoveReplacement() {
+    if (!Replaces())
+        return;
+    stream_ = StreamFile();
+    unlinkat(directory_.Descriptor(), replacement_.c_str(), 0);
+    replacement_.clear();
+}
+
+void OutputFile::Remove() {
+    if (Replaces()) {
+        RemoveReplacement();
+    } else if (directory_) {
+        stream_ = StreamFile();
+        unlinkat(directory_.Descriptor(), leaf_.c_str(), 0);
+    }
+}
 
 OutputGuard::OutputGuard(std::string_view target, MissingDirectory missing)
     : target_(WithSlash(target)), missing_(missing) {}
@@ -58,25 +138,22 @@ bool OutputGuard::Exists(std::string_view name) {
            StatusIn(directory_, std::string(NamePart(name)));
 }
 
-StreamFile OutputGuard::CreateFile(std::string_view name) {
+OutputFile OutputGuard::CreateFile(std::string_view name) {
+    OutputFile file;
     if (!EnterOrWarn(DirectoryPart(name), name))
-        return {};
-    FileHandle file = OpenInPlace(std::string(NamePart(name)));
-    if (!file)
+        return file;
+    file.shownName_ = name;
+    file.leaf_ = NamePart(name);
+    file.directory_ = FileHandle(fcntl(directory_.Descriptor(), F_DUPFD_CLOEXEC, 0));
+    if (!file.directory_ || !OpenInPlace(file))
         Warning(WarningCode::CannotCreate, PathOf(name));
-    return {PathOf(name), std::move(file)};
+    return file;
 }
 
 FileHandle OutputGuard::CreateDirectory(std::string_view name) {
     if (!EnterOrWarn(name, name))
         return {};
     return OpenIn(directory_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-void OutputGuard::CheckWritten(const std::string& name, SYS_RETURN result) {
-    if (result == SYS_RETURN::Failure && Exists(name))
-        unlinkat(directory_.Descriptor(), std::string(NamePart(name)).c_str(), 0);
-    RaiseIfUnwritten(name, result);
 }
 
 // Goes down one component at a time, so that no link is followed on the way.
@@ -124,22 +201,43 @@ bool OutputGuard::EnterOrWarn(std::string_view directory, std::string_view name)
     return entry == Entry::Entered;
 }
 
-FileHandle OutputGuard::OpenInPlace(const std::string& leaf) const {
-    const auto createNew = [&] { return OpenIn(directory_, leaf, kWriteHere | O_CREAT | O_EXCL); };
-    if (FileHandle file = createNew(); file || errno != EEXIST)
-        return file;
-
-    const auto existing = StatusIn(directory_, leaf);
-    if (!existing || (archive_ && archive_->IsSameFile(FileStamp::Of(*existing))))
-        return {};
-    if (S_ISREG(existing->st_mode)) {
-        if (!(existing->st_mode & S_IWUSR))
-            return {};
-        // A file with a second name is a link too: what that name shows must not change.
-        if (existing->st_nlink == 1)
-            return OpenIn(directory_, leaf, kWriteHere | O_TRUNC);
+bool OutputGuard::OpenInPlace(OutputFile& file) const {
+    FileHandle created = OpenIn(file.directory_, file.leaf_, kWriteHere | O_CREAT | O_EXCL);
+    if (created || errno != EEXIST) {
+        file.stream_ = StreamFile(PathOf(file.shownName_), std::move(created));
+        return file.IsOpen();
     }
-    return unlinkat(directory_.Descriptor(), leaf.c_str(), 0) == 0 ? createNew() : FileHandle();
+    const auto existing = StatusIn(file.directory_, file.leaf_);
+    if (!existing || S_ISDIR(existing->st_mode) ||
+        (archive_ && archive_->IsSameFile(FileStamp::Of(*existing))))
+        return false;
+    if (S_ISREG(existing->st_mode) && !(existing->st_mode & S_IWUSR))
+        return false;
+    return OpenBeside(file, *existing);
+}
+
+// A file with a second name is a link too, and what that name shows does not change: the new file
+// takes the old one's owner and permissions only where the old one had a single name.
+bool OutputGuard::OpenBeside(OutputFile& file, const struct stat& existing) const {
+    const bool inheritsOwner = S_ISREG(existing.st_mode) && existing.st_nlink == 1;
+    file.permissions_ = inheritsOwner ? existing.st_mode & ACCESSPERMS : NewFilePermissions();
+    if (inheritsOwner && (existing.st_uid != geteuid() || existing.st_gid != getegid()))
+        file.owner_.emplace(existing.st_uid, existing.st_gid);
+
+    const std::string directory(DirectoryPart(file.shownName_));
+    for (unsigned number = 0; number < kTempNameCount; ++number) {
+        const std::string leaf = TempFileName(number);
+        FileHandle created =
+            OpenIn(file.directory_, leaf, kWriteHere | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        if (created) {
+            file.replacement_ = leaf;
+            file.stream_ = StreamFile(PathOf(directory + leaf), std::move(created));
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return false;
 }
 
 }  // namespace orbaxw

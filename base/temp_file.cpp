@@ -13,8 +13,6 @@
 namespace orbaxw {
 namespace {
 
-constexpr unsigned kTempNameCount = 999;
-
 bool IsPrivateDirectory(const std::string& path) {
     struct stat status;
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
@@ -40,6 +38,10 @@ std::string PrivateTempDirectory() {
     return path;
 }
 
+std::string TempFileName(unsigned number) {
+    return Format("VEVEV%03u.TMP", number);
+}
+
 std::string MakeTempDirectory() {
     std::string path = PrivateTempDirectory() + "/XXXXXX";
     return mkdtemp(path.data()) ? path : "";
@@ -52,7 +54,7 @@ TempFile sysGetTempFileName(std::string directory) {
 
     std::string path;
     for (unsigned number = 0; number < kTempNameCount; ++number) {
-        path = Format("%sVEVEV%03u.TMP", WithSlash(directory).c_str(), number);
+        path = WithSlash(directory) + TempFileName(number);
         if (FileHandle file = sysOpenFile(path, OpenMode::CreatePrivate))
             return {SYS_RETURN::Success, StreamFile(path, std::move(file)), FileRemover(path)};
         if (errno != EEXIST)

@@ -41,8 +41,12 @@ std::string PrivateTempDirectory();
 // A new directory of its own below that one; empty when none can be made.
 std::string MakeTempDirectory();
 
-// Creates the first free one of VEVEV000.TMP to VEVEV998.TMP, for the owner alone. Without a
-// directory it goes where the user's setting says, or else into the private one.
+// The names that temporary files try in turn: VEVEV000.TMP to VEVEV998.TMP.
+constexpr unsigned kTempNameCount = 999;
+std::string TempFileName(unsigned number);
+
+// Creates the first free one of those names, for the owner alone. Without a directory it goes where
+// the user's setting says, or else into the private one.
 TempFile sysGetTempFileName(std::string directory = {});
 
 }  // namespace orbaxw

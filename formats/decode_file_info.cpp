@@ -17,34 +17,31 @@ constexpr size_t kMostMembers = UINT16_MAX;
 // A file that the disk has no room for is taken back, and ends the run.
 class MemberOutput : public ByteSink {
 public:
-    MemberOutput(OutputGuard& guard, const std::string& name)
-        : guard_(guard), name_(name), file_(guard.CreateFile(name)) {}
+    MemberOutput(OutputGuard& guard, const std::string& name) : file_(guard.CreateFile(name)) {}
 
-    bool IsOpen() const { return file_.IsStreamOpen(); }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     size_t Write(ByteView bytes) override {
-        Check(file_.WriteStream(bytes).result);
+        file_.Check(Stream().WriteStream(bytes).result);
         return bytes.size();
     }
 
     // A hole takes no room on the disk; the file's length is set when it is closed.
-    void Skip(uint64_t count) override { file_.SeekStream(file_.StreamOffset() + count); }
+    void Skip(uint64_t count) override { Stream().SeekStream(Stream().StreamOffset() + count); }
 
-    void Close(const FileInfo& member) {
-        if (file_.StreamOffset() > file_.StreamSize())
-            Check(file_.TruncateStream());
-        Check(file_.Flush());
-        if (member.timeIsOwn)
-            sysSetFileTime(file_.StreamHandle(), member.time);
-        Check(file_.CloseStream());
+    bool Close(const FileInfo& member, bool whole) {
+        if (whole && Stream().StreamOffset() > Stream().StreamSize())
+            file_.Check(Stream().TruncateStream());
+        return file_.Close(whole, [&](const FileHandle& handle) {
+            if (member.timeIsOwn)
+                sysSetFileTime(handle, member.time);
+        });
     }
 
 private:
-    void Check(SYS_RETURN result) { guard_.CheckWritten(name_, result); }
+    StreamFile& Stream() { return file_.Stream(); }
 
-    OutputGuard& guard_;
-    const std::string& name_;
-    StreamFile file_;
+    OutputFile file_;
 };
 
 }  // namespace
@@ -68,16 +65,16 @@ ExtractResult DecodeFileInfo::Extract(size_t member, const Destination& destinat
     return answer == Answer::No ? ExtractResult::NotWritten : ExtractResult::Stopped;
 }
 
-// What a damaged member gave is kept, as it is for a damaged entry.
+// What a damaged member gave is kept where no file stood before, as it is for a damaged entry.
 ExtractResult DecodeFileInfo::WriteFile(size_t member, const std::string& name,
                                         OutputGuard& guard) {
     MemberOutput output(guard, name);
     if (!output.IsOpen())
         return ExtractResult::NotWritten;
     const WarningCode failure = Decode(member, output);
-    output.Close(members_[member]);
+    const bool closed = output.Close(members_[member], failure == WarningCode::None);
     if (failure == WarningCode::None)
-        return ExtractResult::Written;
+        return closed ? ExtractResult::Written : ExtractResult::NotWritten;
     Warning(failure, members_[member].name);
     return ExtractResult::NotWritten;
 }

@@ -57,6 +57,11 @@ unsigned RestoredAttributes(const central_fib& entry) {
     return entry.externalAttributes & ~(Option.mask & kAttrMaskable);
 }
 
+// Elsewhere the low bits mean something else, and a file comes out as one that has changed.
+unsigned FileAttributes(const central_fib& entry) {
+    return IsMsSystem(entry.Host()) ? RestoredAttributes(entry) : kAttrArchive;
+}
+
 std::string EntryNameOf(const central_fib& entry) {
     return Option.browsePath.empty() ? entry.name : std::string(NamePart(Option.browsePath));
 }
@@ -102,11 +107,12 @@ bool ZipExtract::File(const central_fib& entry) {
     }
 
     const WarningCode failure = Decode(entry);
-    CloseFile(entry);
-    if (failure == WarningCode::None)
-        CheckCrc(entry);
-    else
+    if (failure != WarningCode::None) {
+        CloseFile(entry, false);
         Warning(failure, entry.method == kQrbImploded ? "" : name_);
+    } else if (CloseFile(entry, true)) {
+        CheckCrc(entry);
+    }
     return true;
 }
 
@@ -166,8 +172,8 @@ bool ZipExtract::OpenFile(const central_fib& entry) {
     if (stopped_ || answer == Answer::No)
         return false;
     file_ = guard_.CreateFile(outputName_);
-    output_ = &file_;
-    return file_.IsStreamOpen();
+    output_ = &file_.Stream();
+    return file_.IsOpen();
 }
 
 bool ZipExtract::OpenDirectory(const central_fib& entry) {
@@ -205,17 +211,20 @@ void ZipExtract::SetPrinter() {
         Error(ErrorCode::NoWriteAccess, Option.printDevice);
 }
 
-void ZipExtract::CloseFile(const central_fib& entry) {
-    if (output_ != &file_)
-        return;
-    sysSetFileTime(file_.StreamHandle(), entry.time);
-    sysSetFileAttributes(file_.StreamHandle(), RestoredAttributes(entry));
-    CheckWritten(file_.CloseStream());
+// Whole means that the decoder came to the end of the data, whatever the CRC says of it.
+bool ZipExtract::CloseFile(const central_fib& entry, bool whole) {
+    if (output_ != &file_.Stream())
+        return true;
+    output_ = nullptr;
+    return file_.Close(whole, [&](const FileHandle& handle) {
+        sysSetFileTime(handle, entry.time);
+        sysSetFileAttributes(handle, FileAttributes(entry));
+    });
 }
 
 void ZipExtract::CheckWritten(SYS_RETURN result) {
-    if (output_ == &file_)
-        guard_.CheckWritten(outputName_, result);
+    if (output_ == &file_.Stream())
+        file_.Check(result);
     else
         RaiseIfUnwritten(outputName_, result);
 }

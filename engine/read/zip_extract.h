@@ -39,7 +39,7 @@ private:
     bool OpenDirectory(const central_fib& entry);
     bool RestoreLabel() const;
     void SetPrinter();
-    void CloseFile(const central_fib& entry);
+    bool CloseFile(const central_fib& entry, bool whole);
     void CheckWritten(SYS_RETURN result);
 
     WarningCode Decode(const central_fib& entry);
@@ -61,7 +61,7 @@ private:
     // The entry at hand.
     std::string name_;        // for warnings
     std::string outputName_;  // for the guard
-    StreamFile file_;
+    OutputFile file_;
     StreamFile* output_ = nullptr;  // the file, the printer, or nothing
     std::optional<Cipher> cipher_;
     CRC crc_;

@@ -115,32 +115,43 @@ TEST_F(Extracting, FreshenAndUpdateLookAtTheFileThatWouldBeWritten) {
     EXPECT_THAT(user.Texts(WM_ZIP_CURRENTFILE), ElementsAre("missing"));
 }
 
+// Data that could not be decoded to its end never replaces a file; where there was none, what came
+// out is kept. A file that fails only its CRC check is kept either way.
 TEST_F(Extracting, WarnsOfEntriesThatItCannotRead) {
     struct Case {
         void (*damage)(HandMadeEntry&);
         const char* warning;
-        const char* fileAfterwards;
+        const char* overAnOldFile;
+        const char* asANewFile;
     };
+    constexpr char kNone[] = "(none)";
     using E = HandMadeEntry&;
     const Case cases[] = {
         {[](E e) { e.record.versionNeeded = 26; }, "requires ORBAX version  2.6 to extract: f",
-         "old"},
-        {[](E e) { e.record.flags = kFlagEncrypted; }, "f Skipping encrypted file: ", "old"},
-        {[](E e) { e.record.method = 3; }, "f Can't extract reduced files ", "old"},
-        {[](E e) { e.record.method = 7; }, "f Can't extract tokenized files ", "old"},
-        {[](E e) { e.record.method = 99; }, "f Unknown compression method for file: ", "old"},
-        {[](E e) { e.data = "date"; }, "f file fails CRC check ", "date"},
-        {[](E e) { e.record.size = 0xFFFFFFF0; }, " Unexpected size in .ZIP file ", "data"},
-        {[](E e) { e.Packed(kDeflated, "\x07"); }, "f has bad compression block type", ""},
-        {[](E e) { e.Packed(kShrunk, std::string("A\0\x0E\0", 4)); }, "f has bad table", "A"},
-        {[](E e) { e.Packed(kQrbImploded, "junk junk"); }, " has bad table", ""}};
-    for (const auto& [damage, warning, fileAfterwards] : cases) {
+         "old", kNone},
+        {[](E e) { e.record.flags = kFlagEncrypted; }, "f Skipping encrypted file: ", "old", kNone},
+        {[](E e) { e.record.method = 3; }, "f Can't extract reduced files ", "old", kNone},
+        {[](E e) { e.record.method = 7; }, "f Can't extract tokenized files ", "old", kNone},
+        {[](E e) { e.record.method = 99; }, "f Unknown compression method for file: ", "old",
+         kNone},
+        {[](E e) { e.data = "date"; }, "f file fails CRC check ", "date", "date"},
+        {[](E e) { e.record.size = 0xFFFFFFF0; }, " Unexpected size in .ZIP file ", "data", "data"},
+        {[](E e) { e.Packed(kDeflated, "\x07"); }, "f has bad compression block type", "old", ""},
+        {[](E e) { e.Packed(kShrunk, std::string("A\0\x0E\0", 4)); }, "f has bad table", "old",
+         "A"},
+        {[](E e) { e.Packed(kQrbImploded, "junk junk"); }, " has bad table", "old", ""}};
+    for (const auto& [damage, warning, overAnOldFile, asANewFile] : cases) {
         HandMadeEntry entry("f");
         damage(entry);
         box.Write({{"a.zip", ArchiveWith({entry, {"next"}})}, {"out/f", "old"}});
         EXPECT_EQ(Extract({"EXTRACT", "OVERWRITE"}), 0);
         EXPECT_THAT(user.Texts(WM_ZIP_WARNING), ElementsAre(warning));
-        EXPECT_EQ(box.Read("out/f"), fileAfterwards) << warning;
+        EXPECT_EQ(box.Shell("ls out"), "f\nnext\n") << warning;
+        EXPECT_EQ(box.Read("out/f"), overAnOldFile) << warning;
+
+        box.Remove("out/f");
+        EXPECT_EQ(Extract({"EXTRACT", "OVERWRITE"}), 0);
+        EXPECT_EQ(box.Exists("out/f") ? box.Read("out/f") : kNone, asANewFile) << warning;
     }
 }
 

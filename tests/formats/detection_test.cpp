@@ -44,7 +44,11 @@ with tarfile.open('a.tar', 'w') as archive:
     EXPECT_THAT(user.Numbers(), ElementsAre(WM_ZIP_SKIPEXISTING));
     EXPECT_EQ(box.Read("out/fine"), "mine");
 
+    // A full disk leaves the file that the member was to replace, and takes a new one back.
     box.SetEnvironment("ORBAX_DRIVES", "A=" + box.Path("out") + ":1000");
+    EXPECT_THROW(Extract(2), CZipFileException);
+    EXPECT_EQ(box.Tree("out"), (Files{{"fine", "mine"}}));
+    box.Remove("out/fine");
     EXPECT_THROW(Extract(2), CZipFileException);
     EXPECT_THAT(box.Tree("out"), IsEmpty());
 }
