@@ -189,9 +189,8 @@ void CTovView::SelectWhere(const std::function<bool(const GridRecord&)>& matches
 }
 
 void CTovView::ClearAll() {
-    clearSelection();
-    selectionModel()->select(model_->index(0, 0),
-                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // The current row goes too, or the next selection or key would start from it.
+    selectionModel()->clear();
 }
 
 void CTovView::OnUpdate() {

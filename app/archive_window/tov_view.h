@@ -47,7 +47,7 @@ public:
     // Adds to the selection.
     void SelectWhere(const std::function<bool(const GridRecord&)>& matches);
 
-    // Leaves the first row selected, which the extract and test dialogs take for no choice.
+    // Leaves no row selected and none current.
     void ClearAll();
 
     // After the view preferences were accepted.

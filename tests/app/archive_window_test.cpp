@@ -167,7 +167,7 @@ TEST_F(ArchiveWindow, SelectsByNameSizeAndDate) {
     EXPECT_THAT(Selected(), ElementsAre("a.txt", "c.bin"));
 
     Choose("Select", "Clear all");
-    EXPECT_THAT(Selected(), ElementsAre("a.txt"));
+    EXPECT_THAT(Selected(), IsEmpty());
     Expect("Select by file date", [](const Window& dialog) {
         dialog.Combo(3)
             .Type("1/1/80")
@@ -180,6 +180,25 @@ TEST_F(ArchiveWindow, SelectsByNameSizeAndDate) {
     ExpectBox("Invalid Date");
     Choose("Select", "By File Date...");
     EXPECT_EQ(Selected().size(), 3);
+}
+
+TEST_F(ArchiveWindow, ClearAllLeavesNothingForTheNextChoice) {
+    MakeZip("one.zip", {{"a.doc", "first"}, {"b.txt", "be"}, {"c.bin", "c"}, {"d.txt", "dee"}});
+    Start({"one.zip"});
+    Choose("Select", "Select All");
+    Choose("Select", "Clear all");
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_FALSE(View().currentIndex().isValid());
+    EXPECT_EQ(StatusBar().back(), "0 files, 0 bytes");
+    // With nothing chosen, Delete asks nothing and deletes nothing.
+    Choose("Compress", "Delete files...");
+    EXPECT_THAT(ContextMenu(), Not(Contains("Open")));
+
+    Expect("Select by filename", [](const Window& dialog) { dialog.Type("*.txt").Press("OK"); });
+    Choose("Select", "By Filename...");
+    ExpectBox("Delete 2 file(s) ?", "Yes");
+    Choose("Compress", "Delete files...");
+    EXPECT_EQ(Unzipped("one.zip"), (Files{{"a.doc", "first"}, {"c.bin", "c"}}));
 }
 
 TEST_F(ArchiveWindow, HoldsTheMostEntriesAndSumsBeyondFourGigabytes) {
