@@ -27,6 +27,8 @@ CTovApp::~CTovApp() {
 
 void CTovApp::InitInstance(const std::vector<std::string>& words, bool shift) {
     frame_.show();
+    // A window manager would give the new window the keys; without one, nobody does.
+    frame_.activateWindow();
     frame_.Router().PostTask([=, this] { OnCommandLine(words, shift); });
     dde_.emplace(std::bind_front(&CTovApp::OnDDECommand, this));
 }

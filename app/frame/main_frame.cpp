@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "app/framework/controls.h"
 #include "app/framework/message_box.h"
@@ -66,10 +67,18 @@ CMainFrame::CMainFrame(Host host)
     update_.setSingleShot(true);
     update_.callOnTimeout([this] { UpdateBars(); });
     connect(windows_, &QMdiArea::subWindowActivated, &update_, [this] { PostUpdate(); });
+    qApp->installEventFilter(this);
+    // The window system may yet hand the keys to a dialog that has gone.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* window) {
+        if (window && !window->isVisible())
+            OweKeys();
+    });
     PostUpdate();
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     if (ViewSetup.Zoom != zoomAtStart_)
         SaveZoom();
     // The windows report to members that go before Qt would destroy them.
@@ -126,6 +135,8 @@ void CMainFrame::PostUpdate() {
 }
 
 void CMainFrame::UpdateBars() {
+    if (std::exchange(keysOwed_, false))
+        GiveKeysBack();
     const CTovDoc* document = ActiveDocument();
     // Qt itself adds the name of a window that fills the frame.
     const bool needsName = document && !document->isMaximized();
@@ -134,6 +145,30 @@ void CMainFrame::UpdateBars() {
     router_.Update(*toolbar_);
     archiveNumbers_->setText(document ? NumbersText(document->View().GetTotals()) : "");
     selectionNumbers_->setText(document ? NumbersText(document->View().GetSelectedTotals()) : "");
+}
+
+// Where no window manager does it, nothing is active once a dialog or box has gone, and the keys
+// reach nobody. They go back to the dialog below, else to the frame, unless a window has them.
+void CMainFrame::GiveKeysBack() {
+    QWidget* owner = TopWindow();
+    const QWidget* active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && owner->isVisible() && !owner->isMinimized())
+        owner->activateWindow();
+}
+
+void CMainFrame::OweKeys() {
+    keysOwed_ = true;
+    PostUpdate();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
+            OweKeys();
+    }
+    return false;
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -42,6 +42,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override { dragMoveEvent(event); }
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -50,6 +51,8 @@ protected:
 private:
     void CreateStatusBar();
     void UpdateBars();
+    void OweKeys();
+    void GiveKeysBack();
     CTovDoc* DocumentAt(const QPoint& position) const;
 
     Host host_;
@@ -65,6 +68,7 @@ private:
     QLabel* archiveNumbers_ = new QLabel;
     QLabel* selectionNumbers_ = new QLabel;
     QTimer update_;
+    bool keysOwed_ = false;
 };
 
 }  // namespace orbaxw

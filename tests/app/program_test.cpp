@@ -107,6 +107,83 @@ TEST_F(Program, TheToolbarFollowsTheArchiveAndShowsTips) {
     EXPECT_FALSE(tip->isVisible());
 }
 
+TEST_F(Program, KeysAndButtonsFollowEveryWindow) {
+    const Lines none{"New", "Open"};
+    const Lines zip{"New",
+                    "Open",
+                    "Add files",
+                    "Extract files",
+                    "Delete files",
+                    "Test files",
+                    "Select all",
+                    "Clear all",
+                    "Select by filename",
+                    "Select by size",
+                    "Select by date",
+                    "Statistics"};
+    const Lines foreign{"New",
+                        "Open",
+                        "Extract files",
+                        "Select all",
+                        "Clear all",
+                        "Select by filename",
+                        "Select by size",
+                        "Select by date"};
+    const auto check = [this](const std::string& after, const Lines& buttons) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(EnabledButtons(), buttons);
+        EXPECT_TRUE(KeyShows(Qt::CTRL | Qt::Key_O, "Open"));
+        EXPECT_TRUE(KeyShows(Qt::CTRL | Qt::Key_N, "Save As"));
+    };
+    box_.Write("member.txt", "text\n");
+    box_.Shell("tar czf pack.tgz member.txt");
+
+    Start();
+    check("the start", none);
+    ExpectFileName("Open", "my data");
+    Choose("File", "Open...");
+    check("File > Open", zip);
+    ExpectFileName("Save As", "made");
+    ExpectAdding({"member.txt"});
+    ExpectRun();
+    PressKey(Qt::CTRL | Qt::Key_N);
+    check("New", zip);
+
+    ExpectBox("pack.tar", "Yes");
+    Start({"pack.tgz"});
+    check("the offer of the tar file", foreign);
+    EXPECT_EQ(RunProgram({"--dde", "[open(\"my data.zip\")]"}), 0);
+    Settle();
+    check("a command from another program", zip);
+    Choose("Window", "1 " + Titles().front());
+    check("another window becoming active", foreign);
+
+    Choose("Window", "2 " + box_.Path("my data.zip"));
+    ClickRows({"plain"});
+    ExpectBox("Delete 1 file(s) ?", "Yes");
+    Choose("Compress", "Delete files...");
+    check("a reload", zip);
+    ExpectPress("Test - ", "Test Integrity");
+    ExpectRun();
+    Choose("Extract", "Test files...");
+    check("a run", zip);
+    Choose("File", "Close");
+    check("a window closing", foreign);
+    Choose("File", "Close");
+    check("the last window closing", none);
+
+    ExpectFileName("Open", "my data");
+    PressKey(Qt::CTRL | Qt::Key_O);
+    // A box over a dialog hands the keys back to the dialog.
+    Expect("Select by filename", [this](const Window& dialog) {
+        dialog.Press("OK");
+        PressKey(Qt::Key_Escape);
+    });
+    ExpectBox("No filespec specified");
+    Choose("Select", "By Filename...");
+    check("a box over a dialog", zip);
+}
+
 TEST_F(Program, HelpLandsOnItsTopic) {
     const auto topicOf = [](const QWidget& owner) {
         return owner.findChild<QTextBrowser*>()->source().fragment().toStdString();

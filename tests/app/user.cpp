@@ -263,6 +263,36 @@ void User::Choose(const std::string& menu, const std::string& entry) {
     Settle();
 }
 
+void User::PressButton(const std::string& tip) {
+    auto* bar = Frame().findChild<QToolBar*>();
+    QAction& action = Captioned<QAction>(bar->actions(), tip);
+    EXPECT_TRUE(action.isEnabled()) << tip;
+    QTest::mouseClick(bar->widgetForAction(&action), Qt::LeftButton);
+    Settle();
+}
+
+void User::PressKey(QKeyCombination keys) {
+    Settle();
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        ADD_FAILURE() << "no window takes the keys";
+    else
+        QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
+    Settle();
+}
+
+bool User::KeyShows(QKeyCombination keys, const std::string& title) {
+    bool shown = false;
+    Expect(title, [&](const Window& dialog) {
+        shown = true;
+        dialog.Press("Cancel");
+    });
+    PressKey(keys);
+    if (!shown)
+        expected_.pop_back();
+    return shown;
+}
+
 void User::Drop(const Lines& names, QWidget& place, Qt::KeyboardModifiers keys) {
     QList<QUrl> urls;
     for (const std::string& name : names)
@@ -310,6 +340,15 @@ Lines User::ContextMenu() {
     QWidget* menu = QApplication::activePopupWidget();
     menu->hide();
     return EnabledEntries(*menu);
+}
+
+Lines User::EnabledButtons() {
+    Lines tips;
+    for (const QAction* action : Frame().findChild<QToolBar*>()->actions()) {
+        if (action->isEnabled() && !action->isSeparator())
+            tips.push_back(action->text().toStdString());
+    }
+    return tips;
 }
 
 Lines User::StatusBar() {

@@ -72,6 +72,11 @@ protected:
     void ExpectDuringRun(Step step);
 
     void Choose(const std::string& menu, const std::string& entry);
+    void PressButton(const std::string& tip);
+    // As someone at the keyboard: to whichever window has the keys, and to none when none has.
+    void PressKey(QKeyCombination keys);
+    // Whether the key brings up the dialog, which is then cancelled.
+    bool KeyShows(QKeyCombination keys, const std::string& title);
     void Drop(const Lines& names, QWidget& place, Qt::KeyboardModifiers keys = {});
     void ClickRows(const Lines& names);
     void DoubleClickRow(const std::string& name);
@@ -81,6 +86,7 @@ protected:
     Lines MenuBar();
     Lines EnabledIn(const std::string& menu);
     Lines ContextMenu();
+    Lines EnabledButtons();
     Lines StatusBar();
 
     CMainFrame& Frame() { return app_->Frame(); }
