@@ -94,6 +94,33 @@ TEST_F(Spanning, PeersReadEverySet) {
     }
 }
 
+TEST_F(Spanning, ARecordLargerThanADiskEndsTheRun) {
+    // The local header of this name takes 70 bytes, its central record 86.
+    const Files one{{std::string(40, 'n'), ""}};
+    const struct {
+        const char* record;
+        const char* capacity;
+        Words options;
+        unsigned disks;
+    } cases[] = {{"local header", ":60", {}, 1},
+                 {"central record", ":80", {}, 2},
+                 {"end record", ":200", {"HEADER=" + std::string(300, 'c')}, 2}};
+    for (const auto& [record, capacity, options, disks] : cases) {
+        SCOPED_TRACE(record);
+        NewDisks(capacity);
+        user.insertDisk = [this](unsigned number) {
+            return number > 3 ? Answer::Cancel : Insert(number);
+        };
+        EXPECT_EQ(Pack(one, options, kSet), 1);
+        EXPECT_THAT(user.boxes, ElementsAre("Disk full, file: " + box.Path(kSet)));
+        EXPECT_EQ(user.questions.size(), disks - 1);
+        EXPECT_EQ(lastDisk, disks);
+        EXPECT_FALSE(box.Exists(kSet));
+        EXPECT_EQ(box.Shell("find . -name a.zip -empty"), "");
+        EXPECT_THAT(box.TemporaryFiles(), IsEmpty());
+    }
+}
+
 TEST_F(Spanning, ADiskThatReportsItselfFullTakesTheSamePath) {
     NewDisks("");
     const Files pieces{
