@@ -132,6 +132,7 @@ void ArchiveOutput::MarkDataStart(bool inStub) {
     if (!inStub)
         WriteChecked(stream_, SignatureBytes(kSpanPlaceholder));
     CheckWritten(stream_, stream_.Flush());
+    diskStart_ = stream_.StreamOffset();
 }
 
 ArchiveOutput::Position ArchiveOutput::Write(ByteView bytes) {
@@ -154,6 +155,9 @@ bool ArchiveOutput::TryWriteWhole(ByteView record) {
     if (!spanning_) {
         WriteChecked(stream_, record);
     } else if (FillDisk(record) < record.size()) {
+        // No other disk would take it either.
+        if (start == diskStart_)
+            Error(ErrorCode::DiskFull, stream_.Name());
         stream_.SeekStream(start);
         CheckWritten(stream_, stream_.TruncateStream());
         ChangeDisk();
@@ -203,6 +207,7 @@ void ArchiveOutput::ChangeDisk() {
             Error(ErrorCode::CannotCreateZip, finalName_);
     }
     unfinished_ = FileRemover(finalName_);
+    diskStart_ = 0;
 }
 
 bool ArchiveOutput::AcceptsDisk(const std::string& fullDiskLabel) {
