@@ -53,6 +53,7 @@ private:
     void OpenDirect();
     void OpenTemporary();
     void CheckSourceUnchanged() const;
+    FileHandle LockSourceUnchanged() const;
     void CloseOutput();
 
     size_t FillDisk(ByteView bytes);

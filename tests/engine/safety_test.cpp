@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/sfx/wsfx_opts.h"
 #include "stubs/sfx_images.h"
@@ -250,6 +254,68 @@ TEST_F(Replacing, AFullDisk) {
     EXPECT_EQ(result.output,
               "status 2\nkept\nlarge\nbox\tDisk full, file: large\n"
               "Disk full, file: large\nstatus 2\nkept\nlarge\n");
+}
+
+// Two windows on one archive, both committing at once: the one that comes second finds the
+// archive replaced, as it would at any other moment.
+class TwoWriters : public EngineTest {
+protected:
+    static constexpr int kReplaced = 16;
+
+    // Loads the archive, says so, waits for the word to go, and adds the file.
+    pid_t StartWriter(const std::string& file, int loaded, const int (&go)[2]) {
+        const pid_t child = fork();
+        if (child != 0)
+            return child;
+        close(go[1]);
+        const std::unique_ptr<KvZipFile> archive = Load();
+        char byte = 0;
+        if (write(loaded, &byte, 1) != 1 || read(go[0], &byte, 1) != 0)
+            _exit(EXIT_FAILURE);
+        user.Clear();
+        const int result = AddZipFile(&user, archive.get(), {"ADD", "STORE"}, {file});
+        const std::vector<std::string> replaced = {"Can't open for write access, file: " +
+                                                   box.Path("a.zip")};
+        _exit(result == 0 && user.boxes.empty() ? 0
+              : user.boxes == replaced          ? kReplaced
+                                                : EXIT_FAILURE);
+    }
+
+    // The status of each writer, released together once both have loaded the archive.
+    std::vector<int> Race(const std::vector<std::string>& files) {
+        int loaded[2];
+        int go[2];
+        EXPECT_EQ(pipe(loaded), 0);
+        EXPECT_EQ(pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (const std::string& file : files)
+            writers.push_back(StartWriter(file, loaded[1], go));
+        char byte = 0;
+        for (size_t ready = 0; ready < files.size() && read(loaded[0], &byte, 1) == 1;)
+            ++ready;
+        for (const int end : {loaded[0], loaded[1], go[0], go[1]})
+            close(end);
+        std::vector<int> statuses;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            waitpid(writer, &status, 0);
+            statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        }
+        return statuses;
+    }
+};
+
+TEST_F(TwoWriters, LoseNothing) {
+    constexpr int kRounds = 24;
+    box.Write({{"first", SampleNoise(3'000'000)}, {"second", SampleNoise(3'000'001)}});
+    for (int round = 0; round < kRounds; ++round) {
+        box.Write("a.zip", ArchiveWith({{"old"}}));
+        const std::vector<int> statuses = Race({"first", "second"});
+        ASSERT_THAT(statuses, AnyOf(ElementsAre(0, kReplaced), ElementsAre(kReplaced, 0))) << round;
+        const std::string winner = statuses[0] == 0 ? "first" : "second";
+        EXPECT_THAT(Names(), ElementsAre("old", winner)) << round;
+        EXPECT_EQ(Check(), 0) << round;
+    }
 }
 
 }  // namespace
