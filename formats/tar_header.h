@@ -56,7 +56,7 @@ struct TarHeader {
     int64_t time = 0;
     char type = '0';
 
-    std::optional<SparseMap> sparse;
+    std::optional<SparseMap> sparse;  // of a file with holes
 };
 
 bool IsEndOfTar(const TarBlock& block);

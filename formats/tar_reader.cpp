@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/path.h"
 #include "base/text.h"
@@ -225,8 +226,7 @@ bool KvTarUnarchive::CopySparse(const Member& member, ByteSink& sink) {
     const TakePiece copy = [&](uint64_t offset, uint64_t size) {
         sink.Skip(offset - written);
         written = offset + size;
-        from += size;
-        return CopyRange(from - size, size, sink);
+        return CopyRange(std::exchange(from, from + size), size, sink);
     };
     bool whole = true;
     if (map.inData) {
