@@ -1,6 +1,7 @@
 #include "base/sys_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +142,15 @@ void sysSetExecutable(const FileHandle& file, bool executable) {
 bool sysIsExecutable(const FileHandle& file) {
     struct stat status;
     return fstat(file.Descriptor(), &status) == 0 && (status.st_mode & S_IXUSR);
+}
+
+bool sysLockFile(const FileHandle& file) {
+    for (;;) {
+        if (flock(file.Descriptor(), LOCK_EX) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
 }
 
 std::optional<FileStamp> sysGetFileStamp(const FileHandle& file) {

@@ -88,6 +88,10 @@ bool sysSetFileTime(const FileHandle& file, const FileStamp& like);
 void sysSetExecutable(const FileHandle& file, bool executable);
 bool sysIsExecutable(const FileHandle& file);
 
+// Waits for the exclusive lock that this program's writers hold while they replace the file. Only
+// those who ask for it wait; closing the handle lets it go. False where the file system keeps none.
+bool sysLockFile(const FileHandle& file);
+
 std::optional<FileStamp> sysGetFileStamp(const FileHandle& file);
 std::optional<FileStamp> sysGetFileStamp(const std::string& path);
 bool IsSameFile(const std::string& a, const std::string& b);

@@ -36,8 +36,15 @@ QrbResult DecodeTokens(BitInput& input, OutputWindow& output, unsigned literalMo
             continue;
         }
         const Range range = LengthRange(lengths.Decode(input));
+        const ptrdiff_t bitsLeft = input.BitsLeft();
         const unsigned length = range.base + input.Take(range.extraBits);
         if (length == kEndLength)
+            break;
+        // The input may end within the end code's extra bits. Beyond the input, bits read as zeros,
+        // so when every bit that came was a one, this was the end code.
+        if (input.Overrun() && bitsLeft >= 0 &&
+            range.base + LowBits(~0U, range.extraBits) == kEndLength &&
+            length == range.base + LowBits(~0U, bitsLeft))
             break;
         const unsigned lowBits = LowDistanceBits(length, dictionaryBits);
         const unsigned high = distances.Decode(input);

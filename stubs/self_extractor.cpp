@@ -1,5 +1,7 @@
-// The program inside every self-extractor. Its stub starts it as: orbsfx MODE ARCHIVE [DIR]
+// The program inside every self-extractor. Its stub starts it as: orbsfx MODE ARCHIVE ARGUMENT...
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/engine_api.h"
@@ -72,6 +74,32 @@ int SelfExtract(Console& console, std::string_view mode, const std::string& path
     return OfferCommand(options.commandLine, sysGetFullPath(directory));
 }
 
+enum class Request { Extract, Help, Misuse };
+
+// The user may ask for help, and name one directory: behind "--" when it begins with "-".
+Request ReadArguments(std::span<char* const> arguments, std::string& directory,
+                      std::string& problem) {
+    std::vector<std::string_view> directories;
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        if (optionsEnded || !argument.starts_with('-')) {
+            directories.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            return Request::Help;
+        } else {
+            problem = Concat({"Unknown option ", argument, "\n"});
+            return Request::Misuse;
+        }
+    }
+    if (directories.size() > 1)
+        return Request::Misuse;
+    if (!directories.empty())
+        directory = directories.front();
+    return Request::Extract;
+}
+
 }  // namespace
 }  // namespace orbaxw
 
@@ -79,12 +107,24 @@ int main(int argc, char** argv) {
     using namespace orbaxw;
     Console console;
     InstallFrontend(&console);
-    if (argc != 3 && argc != 4) {
-        GuiMessage(Concat({"usage: ", argc > 2 ? argv[2] : "SELF-EXTRACTOR", " [DIR]"}));
+    const std::string usage =
+        Concat({"usage: ", argc > 2 ? argv[2] : "NAME.EXE",
+                " [DIRECTORY]\nThis self-extracting archive extracts its files, into DIRECTORY "
+                "when one is given."});
+    std::string directory;
+    std::string problem;
+    const Request request =
+        argc < 3 ? Request::Misuse : ReadArguments({argv + 3, argv + argc}, directory, problem);
+    if (request == Request::Help) {
+        Console::Say(usage);
+        return EXIT_SUCCESS;
+    }
+    if (request == Request::Misuse) {
+        GuiMessage(problem + usage);
         return kFailure;
     }
     try {
-        return SelfExtract(console, argv[1], argv[2], argc == 4 ? argv[3] : "");
+        return SelfExtract(console, argv[1], argv[2], directory);
     } catch (const CZipFileException& failure) {
         ErrorMsgBox(failure.Code(), failure.Text());
         return kFailure;

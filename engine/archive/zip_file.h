@@ -51,6 +51,11 @@ public:
     // False once anything, a run of ours included, has changed or replaced the file.
     bool IsUnchangedOnDisk() const { return sysGetFileStamp(fullName_) == asLoaded_; }
 
+    // The same for the file held open there: it is the one loaded, and the name still leads to it.
+    bool IsUnchangedOnDisk(const FileHandle& open) const {
+        return sysGetFileStamp(open) == asLoaded_ && IsUnchangedOnDisk();
+    }
+
     // What OpenZip unpacked, for an owner that outlives this object; null when there is none.
     std::unique_ptr<UnpackedFile> TakeUnpackedFile() { return std::move(unpacked_); }
 

@@ -91,10 +91,23 @@ void ArchiveOutput::OpenTemporary() {
     unfinished_ = std::move(file.remover);
 }
 
-// Nothing locks an archive, so someone else's entries may have gone into it since it was loaded.
+// Nothing locks an open archive, so others' entries may have gone into it since it was loaded.
 void ArchiveOutput::CheckSourceUnchanged() const {
     if (replacesSource_ && !archive_.IsUnchangedOnDisk())
         Error(ErrorCode::NoWriteAccess, finalName_);
+}
+
+// Another writer of ours that commits at the same moment waits here until this one has put its file
+// in place, and then finds the archive replaced: the check and the replacement are one step.
+FileHandle ArchiveOutput::LockSourceUnchanged() const {
+    if (!replacesSource_)
+        return {};
+    FileHandle lock = sysOpenFile(archive_.GetFullName(), OpenMode::Read);
+    if (lock)
+        sysLockFile(lock);
+    if (lock ? !archive_.IsUnchangedOnDisk(lock) : !archive_.IsUnchangedOnDisk())
+        Error(ErrorCode::NoWriteAccess, finalName_);
+    return lock;
 }
 
 void ArchiveOutput::CommitOutput() {
@@ -104,8 +117,7 @@ void ArchiveOutput::CommitOutput() {
     if (spanning_ && disk_ == 0 && !markerIsInStub_)
         WriteMarker(kOneDiskMarker);
     CloseOutput();
-    if (!direct_)
-        CheckSourceUnchanged();
+    const FileHandle lock = direct_ ? FileHandle() : LockSourceUnchanged();
 
     unfinished_.Keep();
     if (direct_)
@@ -132,6 +144,7 @@ void ArchiveOutput::MarkDataStart(bool inStub) {
     if (!inStub)
         WriteChecked(stream_, SignatureBytes(kSpanPlaceholder));
     CheckWritten(stream_, stream_.Flush());
+    diskStart_ = stream_.StreamOffset();
 }
 
 ArchiveOutput::Position ArchiveOutput::Write(ByteView bytes) {
@@ -154,6 +167,9 @@ bool ArchiveOutput::TryWriteWhole(ByteView record) {
     if (!spanning_) {
         WriteChecked(stream_, record);
     } else if (FillDisk(record) < record.size()) {
+        // No other disk would take it either.
+        if (start == diskStart_)
+            Error(ErrorCode::DiskFull, stream_.Name());
         stream_.SeekStream(start);
         CheckWritten(stream_, stream_.TruncateStream());
         ChangeDisk();
@@ -203,6 +219,7 @@ void ArchiveOutput::ChangeDisk() {
             Error(ErrorCode::CannotCreateZip, finalName_);
     }
     unfinished_ = FileRemover(finalName_);
+    diskStart_ = 0;
 }
 
 bool ArchiveOutput::AcceptsDisk(const std::string& fullDiskLabel) {

@@ -39,7 +39,8 @@ public:
     Position Write(ByteView bytes);
 
     // For a record that must not straddle two disks. When it does not fit, nothing of it stays, the
-    // next disk is taken, and the answer is false.
+    // next disk is taken, and the answer is false. A record that an empty disk cannot hold ends the
+    // run as a full disk.
     bool TryWriteWhole(ByteView record);
 
     // What the finished file is to be given.
@@ -52,6 +53,7 @@ private:
     void OpenDirect();
     void OpenTemporary();
     void CheckSourceUnchanged() const;
+    FileHandle LockSourceUnchanged() const;
     void CloseOutput();
 
     size_t FillDisk(ByteView bytes);
@@ -71,6 +73,7 @@ private:
 
     bool spanning_;
     uint16_t disk_ = 0;
+    uint64_t diskStart_ = 0;  // where this disk's part of the archive begins
     uint64_t markerOffset_ = 0;
     bool markerIsInStub_ = false;
     DosTime firstDiskTime_ = 0;

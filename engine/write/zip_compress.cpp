@@ -168,10 +168,14 @@ void ZipCompress::CopyFileZip(KvZipFile& source, const central_fib& entry) {
     Append(std::move(copy));
 }
 
+// Other readers find a header only where the central record says it begins, so it is kept whole.
 void ZipCompress::Write_LC(central_fib& entry, std::string_view localExtra) {
-    const ArchiveOutput::Position position = output_.Write(LocalHeaderBytes(entry, localExtra));
-    entry.diskStart = position.disk;
-    entry.localOffset = position.offset;
+    const Bytes header = LocalHeaderBytes(entry, localExtra);
+    for (bool placed = false; !placed; placed = output_.TryWriteWhole(header)) {
+        const ArchiveOutput::Position here = output_.Tell();
+        entry.diskStart = here.disk;
+        entry.localOffset = here.offset;
+    }
 }
 
 // An archive that could not be opened again is not written.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/text.h"
 #include "compression/qrb_explode.h"
 #include "compression/qrb_implode.h"
 #include "tests/support/bit_string.h"
@@ -72,6 +75,39 @@ TEST(Qrb, DecodesStreamsWorkedOutByHand) {
         {"before the first byte", Plain("ab").Digits("1 11  11 0100").Digits(kEnd), "ab",
          QrbResult::Truncated},
     };
+    for (const auto& [what, stream, output, result] : cases) {
+        MemorySource source(stream.Data());
+        MemorySink sink;
+        EXPECT_EQ(explode(source, sink), result) << what;
+        EXPECT_EQ(sink.Data(), output) << what;
+    }
+}
+
+TEST(Qrb, EndsWhereTheInputRunsOutInTheEndCodesExtraBits) {
+    struct Case {
+        std::string what;
+        BitString stream;
+        std::string output;
+        QrbResult result;
+    };
+    // A literal takes nine bits, so with one fewer the input runs out one extra bit later.
+    std::vector<Case> cases;
+    for (unsigned present = 0; present < 8; ++present) {
+        const std::string literals = std::string("abcdefgh", 8 - present);
+        cases.push_back({Format("%u of its extra bits", present),
+                         Plain(literals).Digits("1 0000000").Digits(std::string(present, '1')),
+                         literals, QrbResult::Done});
+    }
+    cases.push_back(
+        {"a zero first", Plain("abcdefg").Digits("1 0000000 0"), "abcdefg", QrbResult::Truncated});
+    cases.push_back({"a zero among them", Plain("abcd").Digits("1 0000000 1101"), "abcd",
+                     QrbResult::Truncated});
+    cases.push_back({"in the end code's length", Plain("abcdef").Digits("1 0"), "abcdef",
+                     QrbResult::Truncated});
+    cases.push_back({"after a match's first bit", Plain("abcdefg").Digits("1"), "abcdefg",
+                     QrbResult::Truncated});
+    cases.push_back({"in a long match's extra bits", Plain("abcdefg").Digits("1 0000001 1"),
+                     "abcdefg", QrbResult::Truncated});
     for (const auto& [what, stream, output, result] : cases) {
         MemorySource source(stream.Data());
         MemorySink sink;

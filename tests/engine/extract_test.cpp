@@ -206,6 +206,32 @@ TEST_F(Extracting, RestoresAttributesAndTheLabelOnlyWhenAsked) {
     EXPECT_EQ(sysGetVolumeName(*DriveOfLetter('A'))->name, "MY DISK");
 }
 
+// Only DOS, OS/2 and Windows NT mean DOS attributes by the low byte; elsewhere a file comes out
+// with its archive bit set.
+TEST_F(Extracting, TakesAttributesOnlyFromTheHostsThatHaveThem) {
+    struct Case {
+        unsigned host;
+        unsigned stored;
+        unsigned restored;
+    };
+    const Case cases[] = {{0, 0, 0},
+                          {3, kAttrReadOnly, kAttrReadOnly},
+                          {6, kAttrReadOnly | kAttrArchive, kAttrReadOnly | kAttrArchive},
+                          {10, kAttrHidden, 0},
+                          {19, 0, kAttrArchive},
+                          {19, kAttrReadOnly | kAttrHidden, kAttrArchive},
+                          {1, 0x81ed0000 | kAttrSystem, kAttrArchive}};
+    for (const auto& [host, stored, restored] : cases) {
+        HandMadeEntry file("f");
+        file.record.versionMadeBy = host << 8 | 20;
+        file.record.externalAttributes = stored;
+        box.Write("a.zip", ArchiveWith({file}));
+        box.Remove("out");
+        EXPECT_EQ(Extract({"EXTRACT", "DIRECTORIES", "MASK=ReadOnly"}), 0);
+        EXPECT_EQ(sysGetFileAttributes("out/f"), restored) << host << " " << stored;
+    }
+}
+
 TEST_F(Extracting, AFullDiskTakesThePartialFileBack) {
     box.Write("a.zip", ArchiveWith({{"fits"}, {"large", SampleText(5000)}}));
     box.SetEnvironment("ORBAX_DRIVES", "A=" + box.Path("out") + ":1000");

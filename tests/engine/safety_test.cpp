@@ -3,11 +3,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/sfx/wsfx_opts.h"
+#include "stubs/sfx_images.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace orbaxw::test {
 namespace {
+
+using ::testing::MatchesRegex;
 
 class Safety : public EngineTest {
 protected:
@@ -158,6 +166,156 @@ TEST_F(Safety, AConversionSparesItsSourceAndAnExistingOutput) {
     EXPECT_EQ(Convert({"SFX=NONE"}, "a.zip", "output"), 1);
     EXPECT_EQ(Convert({"SFX=NONE"}, "vanished.zip", "output"), 1);
     EXPECT_EQ(box.Read("output"), "mine");
+}
+
+// An entry that replaces a file leaves either the old file or the new one, whole.
+class Replacing : public EngineTest {
+protected:
+    void SetUp() override {
+        Pack({{"large", newer}});
+        box.Remove("out");
+        box.Write("out/large", older);
+    }
+
+    int Replace() { return Extract({"EXTRACT", "OVERWRITE"}); }
+
+    // True for the new file. Nothing else may lie beside it.
+    bool ExpectOldOrNew(bool killed = false) {
+        user.cancelWhen = nullptr;
+        const std::string now = box.Read("out/large");
+        EXPECT_TRUE(now == older || now == newer);
+        const std::string rest = box.Shell("cd out; ls -A | grep -vx large || true");
+        if (killed) {
+            EXPECT_THAT(rest, AnyOf(IsEmpty(), MatchesRegex("VEVEV[0-9]{3}\\.TMP\n")));
+        } else {
+            EXPECT_THAT(rest, IsEmpty());
+        }
+        return now == newer;
+    }
+
+    const std::string older = SampleText(200'000, 2);
+    const std::string newer = SampleText(1'000'000);
+};
+
+TEST_F(Replacing, ACancelAtAnyMessageOrPoll) {
+    int failed = 1;
+    int stop = 0;
+    for (; failed; ++stop) {
+        SetUp();
+        user.cancelWhen = [left = stop](const Message&) mutable { return left-- == 0; };
+        failed = Replace();
+        EXPECT_TRUE(ExpectOldOrNew() || failed) << stop;
+    }
+    EXPECT_GT(stop, 5);
+}
+
+TEST_F(Replacing, AKillAtAnyMessageOrPoll) {
+    int status = 1;
+    for (int stop = 0; status != 0; ++stop) {
+        SetUp();
+        user.cancelWhen = [left = stop](const Message&) mutable {
+            return left-- == 0 && raise(SIGKILL);
+        };
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(Replace());
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
+        EXPECT_TRUE(ExpectOldOrNew(true) || status != 0) << stop;
+        box.Shell("rm -f out/VEVEV*");
+    }
+}
+
+// On a disk that really fills, from the archive and from a self-extractor.
+TEST_F(Replacing, AFullDisk) {
+    user.sfxImage = EmbeddedSfxImage;
+    user.editSfxOptions = [](WsfxOpts& options) {
+        options = {.overwrite = OverwriteMode::All};
+        return true;
+    };
+    const std::string noise = SampleNoise(10'000'000);
+    Pack({{"large", noise}}, {"SFX=WIN16"}, "NEW.EXE");
+    box.Remove("in");
+    box.Write("old", SampleNoise(10'000'000, 2));
+    const std::string check =
+        R"(; echo "status $?"; cmp -s old disk/large && echo kept; ls -A disk; rm -f disk/large)";
+    const auto runs = [&](const std::string& limit) {
+        return "cp old disk/large; (" + limit + ENGINE_DRIVER +
+               " extract NEW.EXE -w EXTRACT -w OVERWRITE -d disk >log)" + check +
+               "; grep ^box log; cp old disk/large; (" + limit + "./NEW.EXE disk >/dev/null)" +
+               check;
+    };
+    box.MakeDirectory("disk");
+    // A tmpfs of 15 MB where a namespace of our own may mount one, else a limit on file sizes.
+    ShellResult result = box.TryShell(
+        "unshare -rm sh -c 'mount -t tmpfs -o size=15m tmpfs disk || exit 99; " + runs("") + "'");
+    if (result.status == 99 || result.output.find("unshare") != std::string::npos)
+        result = box.TryShell("trap '' XFSZ; " + runs("ulimit -f 10000; "));
+    EXPECT_EQ(result.output,
+              "status 2\nkept\nlarge\nbox\tDisk full, file: large\n"
+              "Disk full, file: large\nstatus 2\nkept\nlarge\n");
+}
+
+// Two windows on one archive, both committing at once: the one that comes second finds the
+// archive replaced, as it would at any other moment.
+class TwoWriters : public EngineTest {
+protected:
+    static constexpr int kReplaced = 16;
+
+    // Loads the archive, says so, waits for the word to go, and adds the file.
+    pid_t StartWriter(const std::string& file, int loaded, const int (&go)[2]) {
+        const pid_t child = fork();
+        if (child != 0)
+            return child;
+        close(go[1]);
+        const std::unique_ptr<KvZipFile> archive = Load();
+        char byte = 0;
+        if (write(loaded, &byte, 1) != 1 || read(go[0], &byte, 1) != 0)
+            _exit(EXIT_FAILURE);
+        user.Clear();
+        const int result = AddZipFile(&user, archive.get(), {"ADD", "STORE"}, {file});
+        const std::vector<std::string> replaced = {"Can't open for write access, file: " +
+                                                   box.Path("a.zip")};
+        _exit(result == 0 && user.boxes.empty() ? 0
+              : user.boxes == replaced          ? kReplaced
+                                                : EXIT_FAILURE);
+    }
+
+    // The status of each writer, released together once both have loaded the archive.
+    std::vector<int> Race(const std::vector<std::string>& files) {
+        int loaded[2];
+        int go[2];
+        EXPECT_EQ(pipe(loaded), 0);
+        EXPECT_EQ(pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (const std::string& file : files)
+            writers.push_back(StartWriter(file, loaded[1], go));
+        char byte = 0;
+        for (size_t ready = 0; ready < files.size() && read(loaded[0], &byte, 1) == 1;)
+            ++ready;
+        for (const int end : {loaded[0], loaded[1], go[0], go[1]})
+            close(end);
+        std::vector<int> statuses;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            waitpid(writer, &status, 0);
+            statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        }
+        return statuses;
+    }
+};
+
+TEST_F(TwoWriters, LoseNothing) {
+    constexpr int kRounds = 24;
+    box.Write({{"first", SampleNoise(3'000'000)}, {"second", SampleNoise(3'000'001)}});
+    for (int round = 0; round < kRounds; ++round) {
+        box.Write("a.zip", ArchiveWith({{"old"}}));
+        const std::vector<int> statuses = Race({"first", "second"});
+        ASSERT_THAT(statuses, AnyOf(ElementsAre(0, kReplaced), ElementsAre(kReplaced, 0))) << round;
+        const std::string winner = statuses[0] == 0 ? "first" : "second";
+        EXPECT_THAT(Names(), ElementsAre("old", winner)) << round;
+        EXPECT_EQ(Check(), 0) << round;
+    }
 }
 
 }  // namespace

@@ -94,6 +94,46 @@ TEST_F(SelfExtractor, FailsLoudlyAndStaysInsideTheTarget) {
     EXPECT_EQ(TimeOf("run/good"), damaged.record.time);
 }
 
+TEST_F(SelfExtractor, ShowsHowToRunItAndTakesNoOptionForADirectory) {
+    const Files small{{"a", "one"}, {"d/b", "two"}};
+    Pack(small, {"SFX=MINIDOS"}, "NEW.EXE");
+    const std::string usage =
+        "usage: ../NEW.EXE [DIRECTORY]\n"
+        "This self-extracting archive extracts its files, into DIRECTORY when one is given.\n";
+    const struct {
+        std::string arguments;
+        int status;
+        std::string output;  // the start of standard output
+        std::string errors;  // the whole of standard error
+        std::string target;  // where the files went: none when empty
+    } cases[] = {
+        {"--help", 0, usage, "", ""},
+        {"-h", 0, usage, "", ""},
+        {"out --help -x", 0, usage, "", ""},
+        {"-x", 2, "", "Unknown option -x\n" + usage, ""},
+        {"--hel out", 2, "", "Unknown option --hel\n" + usage, ""},
+        {"- out", 2, "", "Unknown option -\n" + usage, ""},
+        {"one two", 2, "", usage, ""},
+        {"-- -dir", 0, "Extracting ", "", "-dir/"},
+        {"-- --help", 0, "Extracting ", "", "--help/"},
+        {"--", 0, "Extracting ", "", "."},
+        {"out", 0, "Extracting ", "", "out/"},
+    };
+    for (const auto& [arguments, status, output, errors, target] : cases) {
+        SCOPED_TRACE(arguments);
+        const ShellResult result = Start("../NEW.EXE " + arguments + " 2>../errors");
+        EXPECT_EQ(result.status, status);
+        EXPECT_THAT(result.output, StartsWith(output));
+        EXPECT_EQ(output.empty(), result.output.empty());
+        EXPECT_EQ(box.Read("errors"), errors);
+        Files extracted;
+        for (const auto& [name, content] : small)
+            extracted[target == "." ? name : target + name] = content;
+        EXPECT_EQ(box.Tree("run"), target.empty() ? Files() : extracted);
+        EXPECT_EQ(box.Shell("ls -A run").empty(), target.empty());
+    }
+}
+
 TEST_F(SelfExtractor, ObeysItsRecordAndRunsTheCommandOnlyOnAYes) {
     stored = {.path = "to",
               .caption = "A caption",

@@ -35,6 +35,14 @@ protected:
 
     static std::string Shelf(unsigned number) { return "disk" + std::to_string(number); }
 
+    // 7zz tests the set laid out as it expects one: a.z01, a.z02, ..., and the last disk as a.zip.
+    ShellResult PeerTests(const std::string& password = {}) const {
+        return box.TryShell(
+            "rm -rf split; mkdir split; cp drive/a.zip split; for d in disk*; do "
+            "cp $d/a.zip split/a.z$(printf %02d ${d#disk}); done; 7zz t " +
+            (password.empty() ? "" : "-p" + password + " ") + "split/a.zip");
+    }
+
     unsigned inDrive = 1;
     unsigned lastDisk = 1;
     const Files files{{"noise", SampleNoise(2500)}, {"text", SampleText(5000)}};
@@ -53,9 +61,8 @@ TEST_F(Spanning, WritesLabelsAndReadsASet) {
                   "ZIDOVU#.001ZIDOVU#.002");
         EXPECT_THAT(box.TemporaryFiles(), IsEmpty());
 
-        box.Shell(
-            "rm -rf split; mkdir split; cp drive/a.zip split; for d in disk*; do "
-            "cp $d/a.zip split/a.z$(printf %02d ${d#disk}); done; 7zz t -ppw split/a.zip");
+        const ShellResult peer = PeerTests("pw");
+        EXPECT_EQ(peer.status, 0) << peer.output;
 
         Insert(1);
         EXPECT_TRUE(Unpacked(kSet, "pw") == MixedFiles());
@@ -69,6 +76,48 @@ TEST_F(Spanning, ReadsBackWhereverTheDisksEnd) {
         NewDisks(":" + std::to_string(capacity));
         ASSERT_EQ(Pack(small, {}, kSet), 0) << capacity;
         ASSERT_EQ(Unpacked(kSet), small) << capacity;
+    }
+}
+
+// Local headers of long names land on every kind of disk end: none may straddle two disks.
+TEST_F(Spanning, PeersReadEverySet) {
+    const Files named{{std::string(70, 'd') + "/" + std::string(50, 'n'), SampleNoise(900)},
+                      {std::string(110, 'e'), ""},
+                      {std::string(75, 't') + ".txt", SampleText(2000)},
+                      {std::string(100, 'b'), SampleBinary(700)}};
+    for (int capacity = 180; capacity <= 1400; capacity += 29) {
+        NewDisks(":" + std::to_string(capacity));
+        ASSERT_EQ(Pack(named, {}, kSet), 0) << capacity;
+        const ShellResult peer = PeerTests();
+        EXPECT_EQ(peer.status, 0) << capacity << '\n' << peer.output;
+        EXPECT_EQ(Unpacked(kSet), named) << capacity;
+    }
+}
+
+TEST_F(Spanning, ARecordLargerThanADiskEndsTheRun) {
+    // The local header of this name takes 70 bytes, its central record 86.
+    const Files one{{std::string(40, 'n'), ""}};
+    const struct {
+        const char* record;
+        const char* capacity;
+        Words options;
+        unsigned disks;
+    } cases[] = {{"local header", ":60", {}, 1},
+                 {"central record", ":80", {}, 2},
+                 {"end record", ":200", {"HEADER=" + std::string(300, 'c')}, 2}};
+    for (const auto& [record, capacity, options, disks] : cases) {
+        SCOPED_TRACE(record);
+        NewDisks(capacity);
+        user.insertDisk = [this](unsigned number) {
+            return number > 3 ? Answer::Cancel : Insert(number);
+        };
+        EXPECT_EQ(Pack(one, options, kSet), 1);
+        EXPECT_THAT(user.boxes, ElementsAre("Disk full, file: " + box.Path(kSet)));
+        EXPECT_EQ(user.questions.size(), disks - 1);
+        EXPECT_EQ(lastDisk, disks);
+        EXPECT_FALSE(box.Exists(kSet));
+        EXPECT_EQ(box.Shell("find . -name a.zip -empty"), "");
+        EXPECT_THAT(box.TemporaryFiles(), IsEmpty());
     }
 }
 
