@@ -1,6 +1,7 @@
 #include "formats/tar_header.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "base/bytes.h"
@@ -27,6 +28,19 @@ constexpr Field kType{156, 1};
 constexpr Field kLinkName{157, 100};
 constexpr Field kMagic{257, 6};
 constexpr Field kPrefix{345, 155};
+constexpr Field kSparseSize{483, 12};
+
+// The oldest form of a file with holes keeps its map in slots of an offset and a size: four in the
+// header, then 21 in each block behind it as long as the last says that another follows.
+struct SparseSlots {
+    size_t first;
+    size_t count;
+    size_t goesOn;
+};
+
+constexpr SparseSlots kSlotsInHeader{386, 4, 482};
+constexpr SparseSlots kSlotsInBlock{0, 21, 504};
+constexpr size_t kSlotWidth = 12;
 
 constexpr uint16_t kBadMode = 0xFFFF;
 
@@ -45,7 +59,7 @@ std::optional<uint64_t> AtoO(std::string_view field) {
 }
 
 // What octal digits cannot say is written in binary, behind a byte with its top bit set.
-uint64_t NumberIn(std::string_view field, ErrorCode failure) {
+std::optional<uint64_t> NumberIn(std::string_view field) {
     constexpr uint64_t kBeyondAnyFile = uint64_t{1} << 55;
     if (field.front() == '\xFF')  // negative: a time before any that a record can hold
         return 0;
@@ -55,7 +69,11 @@ uint64_t NumberIn(std::string_view field, ErrorCode failure) {
                                    return std::min(value << 8 | byte, kBeyondAnyFile);
                                });
     }
-    const std::optional<uint64_t> value = AtoO(field);
+    return AtoO(field);
+}
+
+uint64_t NumberIn(std::string_view field, ErrorCode failure) {
+    const std::optional<uint64_t> value = NumberIn(field);
     if (!value)
         Error(failure);
     return *value;
@@ -68,8 +86,42 @@ uint64_t SumOf(const TarBlock& block) {
            std::accumulate(own.begin(), own.end(), uint64_t{0});
 }
 
+void ReadSlots(const TarBlock& block, SparseSlots slots, SparseMap& map) {
+    for (size_t slot = 0; slot < slots.count; ++slot) {
+        const Field offset{slots.first + 2 * slot * kSlotWidth, kSlotWidth};
+        const Field size{offset.offset + kSlotWidth, kSlotWidth};
+        if (offset.In(block).front() == '\0')  // unused, as are those behind it
+            break;
+        map.Add(NumberIn(offset.In(block)));
+        map.Add(NumberIn(size.In(block)));
+    }
+    map.count = map.numbers.size() / 2;
+    map.goesOn = block[slots.goesOn] != 0;
+}
+
+// The record forms give the map as a list, or each number a record of its own, or say that the
+// data opens with it.
+void ApplySparseRecord(std::string_view key, std::string_view value, SparseMap& map) {
+    if (key == "size" || key == "realsize") {
+        map.fileSize = map.Take(DecimalNumber(value));
+    } else if (key == "numblocks") {
+        map.count = map.Take(DecimalNumber(value));
+    } else if (key == "offset" || key == "numbytes") {
+        if ((key == "offset") != (map.numbers.size() % 2 == 0))
+            map.isSound = false;
+        map.Add(DecimalNumber(value));
+    } else if (key == "map") {
+        for (const std::string_view number : Split(value, ','))
+            map.Add(DecimalNumber(number));
+    } else if (key == "major") {
+        map.inData = value == "1";
+    }
+}
+
 void ApplyPaxRecord(std::string_view key, std::string_view value, TarHeader& header) {
-    if (key == "GNU.sparse.name" || (key == "path" && !header.hasSparseMap))
+    constexpr std::string_view kSparse = "GNU.sparse.";
+    const bool mapInData = header.sparse && header.sparse->inData;
+    if (key == "path" && !mapInData)
         header.name = value;
     else if (key == "linkpath")
         header.linkName = value;
@@ -77,10 +129,9 @@ void ApplyPaxRecord(std::string_view key, std::string_view value, TarHeader& hea
         header.size = LeadingNumber(value);
     else if (key == "mtime")
         header.time = static_cast<int64_t>(LeadingNumber(value));
-    else if (key == "GNU.sparse.realsize" || key == "GNU.sparse.size")
-        header.sparseSize = LeadingNumber(value);
-    else if (key == "GNU.sparse.major")
-        header.hasSparseMap = value == "1";
+    else if (key.starts_with(kSparse))
+        ApplySparseRecord(key.substr(kSparse.size()), value,
+                          header.sparse ? *header.sparse : header.sparse.emplace());
 }
 
 }  // namespace
@@ -105,16 +156,65 @@ TarHeader ParseTarHeader(const TarBlock& block) {
         Error(AtoO(kChecksum.In(block)) ? ErrorCode::TarChecksum : ErrorCode::TarChecksumMissing);
     if (kMagic.TextIn(block) == "ustar" && !kPrefix.TextIn(block).empty())
         header.name = Concat({kPrefix.TextIn(block), "/", header.name});
+    if (header.type == kTarOldSparse) {
+        SparseMap& map = header.sparse.emplace();
+        map.fileSize = map.Take(NumberIn(kSparseSize.In(block)));
+        ReadSlots(block, kSlotsInHeader, map);
+    }
     return header;
 }
 
+// The name of a file with holes is its own, whatever the records around it say.
 void ApplyPaxRecords(std::string_view records, TarHeader& header) {
+    std::optional<std::string_view> sparseName;
     while (const uint64_t length = std::min<uint64_t>(LeadingNumber(records), records.size())) {
         const std::string_view record = records.substr(0, length - 1);
         const size_t key = record.find(' ') + 1;
-        if (const size_t equals = record.find('=', key); equals != std::string_view::npos)
-            ApplyPaxRecord(record.substr(key, equals - key), record.substr(equals + 1), header);
+        if (const size_t equals = record.find('=', key); equals != std::string_view::npos) {
+            const std::string_view name = record.substr(key, equals - key);
+            const std::string_view value = record.substr(equals + 1);
+            if (name == "GNU.sparse.name")
+                sparseName = value;
+            else
+                ApplyPaxRecord(name, value, header);
+        }
         records.remove_prefix(length);
+    }
+    if (sparseName)
+        header.name = *sparseName;
+}
+
+void ReadSparseBlock(const TarBlock& block, SparseMap& map) {
+    ReadSlots(block, kSlotsInBlock, map);
+}
+
+std::optional<uint64_t> DecimalNumber(std::string_view text) {
+    uint64_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return failure == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+uint64_t SparseMap::Take(std::optional<uint64_t> number) {
+    isSound = isSound && number;
+    return number.value_or(0);
+}
+
+bool SparsePieces::Fit(uint64_t offset, uint64_t size) {
+    if (offset < end_ || offset > fileSize_ || size > fileSize_ - offset || size > dataLeft_)
+        return false;
+    end_ = offset + size;
+    dataLeft_ -= size;
+    return true;
+}
+
+void SparseMap::Check(uint64_t dataSize) {
+    SparsePieces pieces(fileSize, dataSize);
+    for (size_t at = 0; isSound && IsWhole() && at < numbers.size(); at += 2)
+        isSound = pieces.Fit(numbers[at], numbers[at + 1]);
+    if (!isSound || !IsWhole()) {
+        isSound = false;
+        numbers = {};
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/path.h"
 #include "base/text.h"
@@ -16,7 +17,6 @@ constexpr char kHardLink = '1';
 constexpr char kSymbolicLink = '2';
 constexpr char kDirectory = '5';
 constexpr char kDirectoryListing = 'D';
-constexpr char kOldSparse = 'S';
 constexpr char kLongName = 'L';
 constexpr char kLongLinkName = 'K';
 constexpr char kPaxRecords = 'x';
@@ -25,17 +25,13 @@ constexpr char kGlobalPaxRecords = 'g';
 constexpr uint64_t kLongestExtension = 1024 * 1024;
 constexpr int kMostLinkHops = 40;
 
-// Where the old form of sparse file says that one more block of its map follows.
-constexpr size_t kMoreMapInHeader = 482;
-constexpr size_t kMoreMapInBlock = 504;
-
 bool IsLink(const TarHeader& header) {
     return (header.type == kHardLink || header.type == kSymbolicLink) && !header.linkName.empty();
 }
 
 // Devices, pipes and the like come out as empty files.
 bool HasData(const TarHeader& header) {
-    return header.type == '\0' ||
+    return header.type == '\0' || header.type == kTarOldSparse ||
            std::string_view("0127").find(header.type) != std::string_view::npos;
 }
 
@@ -60,12 +56,6 @@ std::string LinkTarget(const TarHeader& link) {
     return Normalised(fromOwnDirectory ? CatFileName(link.name, link.linkName) : link.linkName);
 }
 
-void WriteZeros(uint64_t count, ByteSink& sink) {
-    const Bytes zeros(std::min<uint64_t>(count, 64 * 1024));
-    while (count > 0)
-        count -= sink.Write(ByteView(zeros).first(std::min<uint64_t>(count, zeros.size())));
-}
-
 }  // namespace
 
 bool IsTarFile(KvStream& stream) {
@@ -78,7 +68,9 @@ void KvTarUnarchive::DecodeFile() {
         const TarHeader& header = member->header;
         const bool isDirectory = header.type == kDirectory || header.type == kDirectoryListing;
         AddFileToList({.name = isDirectory ? WithSlash(header.name) : header.name,
-                       .size = isDirectory ? 0 : header.sparseSize.value_or(header.size),
+                       .size = isDirectory     ? 0
+                               : header.sparse ? header.sparse->fileSize
+                                               : header.size,
                        .compressedSize = header.size,
                        .time = ToDosTime(header.time),
                        .timeIsOwn = true});
@@ -104,24 +96,68 @@ std::optional<KvTarUnarchive::Member> KvTarUnarchive::GetHeaderInfo() {
         if (extensions.contains(kLongLinkName))
             header.linkName = UpToNul(extensions[kLongLinkName]);
         ApplyPaxRecords(extensions[kPaxRecords], header);
-        if (type == kOldSparse)
-            SkipSparseBlocks(block);
+        while (header.sparse && header.sparse->goesOn) {
+            if (source_.ReadStream(block).count < block.size())
+                Error(ErrorCode::TarReading);
+            ReadSparseBlock(block, *header.sparse);
+        }
 
-        const uint64_t dataOffset = source_.StreamOffset();
-        if (header.size > source_.StreamSize() ||
-            dataOffset + Padded(header.size) > source_.StreamSize())
+        uint64_t dataOffset = source_.StreamOffset();
+        const uint64_t dataEnd = dataOffset + Padded(header.size);
+        if (header.size > source_.StreamSize() || dataEnd > source_.StreamSize())
             Error(ErrorCode::TarReading);
-        source_.SeekStream(dataOffset + Padded(header.size));
+        if (header.sparse)
+            dataOffset += SettleSparseMap(dataOffset, header);
+        source_.SeekStream(dataEnd);
         return Member{std::move(header), dataOffset};
     }
     return std::nullopt;
 }
 
-void KvTarUnarchive::SkipSparseBlocks(TarBlock block) {
-    for (bool more = block[kMoreMapInHeader]; more; more = block[kMoreMapInBlock]) {
-        if (source_.ReadStream(block).count < block.size())
-            Error(ErrorCode::TarReading);
+// Before any file is made, so that a wrong map makes none. Returns the size of a map in the data.
+uint64_t KvTarUnarchive::SettleSparseMap(uint64_t dataOffset, TarHeader& header) {
+    SparseMap& map = *header.sparse;
+    if (!map.inData) {
+        map.Check(header.size);
+        return 0;
     }
+    const std::optional<uint64_t> mapSize = ReadMapInData(dataOffset, header.size, map.fileSize,
+                                                          [](uint64_t, uint64_t) { return true; });
+    map.isSound = map.isSound && mapSize;
+    map.sizeInData = mapSize.value_or(0);
+    return map.sizeInData;
+}
+
+// The map is the count of pieces, then the offset and the size of each, one number a line. The
+// pieces follow from the next block on. It is read anew for each use, since it may be as long as
+// the data: nothing of it is kept but its size.
+std::optional<uint64_t> KvTarUnarchive::ReadMapInData(uint64_t dataOffset, uint64_t dataSize,
+                                                      uint64_t fileSize, const TakePiece& take) {
+    ReadFileByLine lines(source_, dataOffset, dataOffset + dataSize);
+    uint64_t end = dataOffset;
+    const auto nextNumber = [&]() -> std::optional<uint64_t> {
+        const std::optional<Line> line = lines.ReadLine();
+        if (!line || line->endingSize == 0)
+            return std::nullopt;
+        end = line->NextOffset();
+        return DecimalNumber(line->text);
+    };
+    const std::optional<uint64_t> count = nextNumber();
+    if (!count)
+        return std::nullopt;
+    SparsePieces pieces(fileSize, dataSize);
+    uint64_t inPieces = 0;
+    for (uint64_t piece = 0; piece < *count; ++piece) {
+        const std::optional<uint64_t> offset = nextNumber();
+        const std::optional<uint64_t> size = offset ? nextNumber() : std::nullopt;
+        if (!size || !pieces.Fit(*offset, *size) || !take(*offset, *size))
+            return std::nullopt;
+        inPieces += *size;
+    }
+    const uint64_t mapSize = Padded(end - dataOffset);
+    if (inPieces > dataSize - std::min(dataSize, mapSize))
+        return std::nullopt;
+    return mapSize;
 }
 
 std::string KvTarUnarchive::ReadExtension(uint64_t size) {
@@ -166,8 +202,7 @@ void KvTarUnarchive::ResolveLinks() {
 
 WarningCode KvTarUnarchive::Refusal(size_t member) const {
     const TarHeader& header = tarMembers_[tarMembers_[member].holder].header;
-    const bool unknownHoles =
-        header.type == kOldSparse || (header.sparseSize && !header.hasSparseMap);
+    const bool unknownHoles = header.sparse && !header.sparse->isSound;
     return unknownHoles ? WarningCode::UnknownMethod : WarningCode::None;
 }
 
@@ -177,45 +212,33 @@ WarningCode KvTarUnarchive::Decode(size_t member, ByteSink& sink) {
         return WarningCode::CannotOpen;  // it leads to no file of this archive
     if (!HasData(holder.header))
         return WarningCode::None;
-    const bool whole = holder.header.sparseSize
+    const bool whole = holder.header.sparse
                            ? CopySparse(holder, sink)
                            : CopyRange(holder.dataOffset, holder.header.size, sink);
     return whole ? WarningCode::None : WarningCode::UnexpectedEnd;
 }
 
-// The map is a count and then an offset and a size for each piece, one number a line. The pieces
-// follow from the next block on.
+// Only the pieces are written: the holes between them cost the disk nothing.
 bool KvTarUnarchive::CopySparse(const Member& member, ByteSink& sink) {
-    const uint64_t end = member.dataOffset + member.header.size;
-    const uint64_t fullSize = member.header.sparseSize.value_or(0);
-
-    ReadFileByLine wholeMap(source_, member.dataOffset, end);
-    std::optional<Line> line = wholeMap.ReadLine();
-    const uint64_t pieceCount = line ? LeadingNumber(line->text) : 0;
-    for (uint64_t number = 0; line && number / 2 < pieceCount; ++number)
-        line = wholeMap.ReadLine();
-    if (!line)
-        return false;
-
-    ReadFileByLine map(source_, member.dataOffset, line->NextOffset());
-    const auto nextNumber = [&] { return LeadingNumber(map.ReadLine().value_or(Line{}).text); };
-    nextNumber();
-    uint64_t from = Padded(line->NextOffset());
+    const SparseMap& map = *member.header.sparse;
+    uint64_t from = member.dataOffset;
     uint64_t written = 0;
-    for (uint64_t piece = 0; piece < pieceCount; ++piece) {
-        const uint64_t offset = nextNumber();
-        const uint64_t size = nextNumber();
-        if (offset < written || offset > fullSize || size > fullSize - offset ||
-            size > end - std::min(from, end))
-            return false;
-        WriteZeros(offset - written, sink);
-        if (!CopyRange(from, size, sink))
-            return false;
-        from += size;
+    const TakePiece copy = [&](uint64_t offset, uint64_t size) {
+        sink.Skip(offset - written);
         written = offset + size;
+        return CopyRange(std::exchange(from, from + size), size, sink);
+    };
+    bool whole = true;
+    if (map.inData) {
+        whole = ReadMapInData(member.dataOffset - map.sizeInData, member.header.size, map.fileSize,
+                              copy)
+                    .has_value();
     }
-    WriteZeros(fullSize - written, sink);
-    return true;
+    for (size_t at = 0; whole && at < map.numbers.size(); at += 2)
+        whole = copy(map.numbers[at], map.numbers[at + 1]);
+    if (whole)
+        sink.Skip(map.fileSize - written);
+    return whole;
 }
 
 }  // namespace orbaxw

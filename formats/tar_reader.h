@@ -1,6 +1,7 @@
 // The reader of tar files. A link comes out as a copy of the member that it names.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,17 @@ public:
 private:
     struct Member {
         TarHeader header;
-        uint64_t dataOffset = 0;
+        uint64_t dataOffset = 0;  // past the map that the data of a file with holes may open with
         size_t holder = 0;  // the member whose data it is given: itself, or where its link leads
     };
 
     std::optional<Member> GetHeaderInfo();
-    void SkipSparseBlocks(TarBlock block);
+    // Is given each piece of a file with holes in turn, and says whether to go on.
+    using TakePiece = std::function<bool(uint64_t offset, uint64_t size)>;
+
+    uint64_t SettleSparseMap(uint64_t dataOffset, TarHeader& header);
+    std::optional<uint64_t> ReadMapInData(uint64_t dataOffset, uint64_t dataSize, uint64_t fileSize,
+                                          const TakePiece& take);
     std::string ReadExtension(uint64_t size);
     void ResolveLinks();
 
