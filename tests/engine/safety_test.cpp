@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,19 @@ namespace orbaxw::test {
 namespace {
 
 using ::testing::MatchesRegex;
+
+// The work's exit status in a child that kills itself at the given message or poll.
+int StatusKilledAt(int stop, Recorder& user, const std::function<int()>& work) {
+    user.cancelWhen = [left = stop](const Message&) mutable {
+        return left-- == 0 && raise(SIGKILL);
+    };
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
 
 class Safety : public EngineTest {
 protected:
@@ -67,13 +81,7 @@ TEST_F(Safety, AKillAtAnyMessageOrPoll) {
     int status = 1;
     for (int stop = 0; status != 0; ++stop) {
         SetUp();
-        user.cancelWhen = [left = stop](const Message&) mutable {
-            return left-- == 0 && raise(SIGKILL);
-        };
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(Move());
-        waitpid(child, &status, 0);
+        status = StatusKilledAt(stop, user, [this] { return Move(); });
         ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
         EXPECT_TRUE(ExpectOldOrNew() || status != 0) << stop;
     }
@@ -213,13 +221,7 @@ TEST_F(Replacing, AKillAtAnyMessageOrPoll) {
     int status = 1;
     for (int stop = 0; status != 0; ++stop) {
         SetUp();
-        user.cancelWhen = [left = stop](const Message&) mutable {
-            return left-- == 0 && raise(SIGKILL);
-        };
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(Replace());
-        waitpid(child, &status, 0);
+        status = StatusKilledAt(stop, user, [this] { return Replace(); });
         ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
         EXPECT_TRUE(ExpectOldOrNew(true) || status != 0) << stop;
         box.Shell("rm -f out/VEVEV*");
