@@ -37,12 +37,6 @@ mode_t NewFilePermissions() {
     return DEFFILEMODE & ~mask;
 }
 
-// Makes the new name outlast a loss of power.
-void SyncDirectory(const FileHandle& directory) {
-    if (const FileHandle readable = OpenIn(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-        fsync(readable.Descriptor());
-}
-
 }  // namespace
 
 void OutputFile::Check(SYS_RETURN result) {
@@ -78,8 +72,10 @@ bool OutputFile::Close(bool whole, const Describe& describe) {
         Warning(WarningCode::CannotCreate, shownName_);
         return false;
     }
+    // The file was synced before the rename, so a loss of power leaves the old one or the new one
+    // whole. The directory is not synced as well: that would only make the new name last sooner, at
+    // the cost of a wait for every file.
     replacement_.clear();
-    SyncDirectory(directory_);
     return true;
 }
 
