@@ -60,8 +60,6 @@ bool OutputFile::Close(bool whole, const Describe& describe) {
             owner_.reset();  // not every user may give a file away
     }
     describe(handle);
-    if (Replaces())
-        Check(stream_.Sync());
     Check(stream_.CloseStream());
     if (!Replaces())
         return true;
@@ -72,9 +70,10 @@ bool OutputFile::Close(bool whole, const Describe& describe) {
         Warning(WarningCode::CannotCreate, shownName_);
         return false;
     }
-    // The file was synced before the rename, so a loss of power leaves the old one or the new one
-    // whole. The directory is not synced as well: that would only make the new name last sooner, at
-    // the cost of a wait for every file.
+    // The rename comes after the last byte, so a run that fails, however it fails, leaves the old
+    // file or the new one whole. Neither the file nor its directory is synced: that would cost a
+    // wait for the disk with every file, and after a loss of power the file system decides (ext4,
+    // by default, writes a file that is renamed over another before the rename itself).
     replacement_.clear();
     return true;
 }

@@ -2,7 +2,7 @@
 
 build_packages="g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
                 shared-mime-info"
-test_packages="libgtest-dev libgmock-dev python3 tar gzip libarchive-tools 7zip"
+test_packages="libgtest-dev libgmock-dev python3 tar gzip libarchive-tools 7zip strace"
 format_packages="clang-format-14"
 fuzz_packages="clang-14 libclang-rt-14-dev"
 

@@ -258,6 +258,31 @@ TEST_F(Replacing, AFullDisk) {
               "Disk full, file: large\nstatus 2\nkept\nlarge\n");
 }
 
+// Replacing files costs no wait for the disk; only the archive's own commit is synced. strace
+// shows which calls the programs make.
+TEST_F(Replacing, WaitsForNoDisk) {
+    if (box.TryShell("strace -o /dev/null true").status != 0)
+        GTEST_SKIP() << "strace cannot trace processes here";
+    user.sfxImage = EmbeddedSfxImage;
+    user.editSfxOptions = [](WsfxOpts& options) {
+        options = {.overwrite = OverwriteMode::All, .subdir = true};
+        return true;
+    };
+    const Files files = MixedFiles();
+    Pack(files, {"SFX=WIN16"}, "NEW.EXE");
+    box.Remove("out");
+    const std::string extract = std::string(ENGINE_DRIVER) +
+                                " extract NEW.EXE -w EXTRACT -w DIRECTORIES -w OVERWRITE -d out";
+    const std::string syncs = "fsync,fdatasync,sync_file_range,syncfs,sync";
+    const std::string traced = "strace -f -qq -e signal=none -e trace=" + syncs + " -o ";
+    EXPECT_EQ(box.Shell(extract + " >/dev/null; " + traced + "driver " + extract + " >/dev/null; " +
+                        traced + "sfx sh NEW.EXE out >/dev/null; " + traced + "commit " +
+                        ENGINE_DRIVER + " create new.zip -w ADD NEW.EXE >/dev/null; " +
+                        "grep -c . driver sfx; grep -q ' fsync(' commit && echo synced"),
+              "driver:0\nsfx:0\nsynced\n");
+    EXPECT_TRUE(box.Tree("out") == files);
+}
+
 // Two windows on one archive, both committing at once: the one that comes second finds the
 // archive replaced, as it would at any other moment.
 class TwoWriters : public EngineTest {
