@@ -98,6 +98,17 @@ class Outputs:
         os.mkdir("out")
 
 
+class Copies(Outputs):
+    """Gives each extraction a directory that holds an extracted copy of the tree already."""
+
+    def __call__(self):
+        if not os.path.exists("copy"):
+            shell("mkdir copy && bsdtar -xf tree.zip -C copy")
+        super().__call__()
+        os.rmdir("out")
+        shell("cp -a copy out")
+
+
 def compare_creation(work, source, level, their_level):
     commands = [f"{DRIVER} create new.zip {TREE_WORDS} -w LEVEL={level} {source}/*.*"
                 if os.path.isdir(source) else f"{DRIVER} create new.zip -w ADD -w LEVEL={level} {source}",
@@ -124,6 +135,9 @@ def against_other_archivers():
     compare_creation("create from the tree", "tree", 5, 6)
     compare("extract the tree", [f"{DRIVER} extract tree.zip {EXTRACT_WORDS} -d out",
                                  "bsdtar -xf tree.zip -C out", "7zz x -mmt1 -oout tree.zip"], Outputs())
+    compare("extract the tree over a copy",
+            [f"{DRIVER} extract tree.zip {EXTRACT_WORDS} -w OVERWRITE -d out",
+             "bsdtar -xf tree.zip -C out", "7zz x -mmt1 -aoa -oout tree.zip"], Copies())
 
 
 def small_file_commands(count):
