@@ -273,8 +273,10 @@ TEST_F(Replacing, WaitsForNoDisk) {
     box.Remove("out");
     const std::string extract = std::string(ENGINE_DRIVER) +
                                 " extract NEW.EXE -w EXTRACT -w DIRECTORIES -w OVERWRITE -d out";
-    const std::string syncs = "fsync,fdatasync,sync_file_range,syncfs,sync";
-    const std::string traced = "strace -f -qq -e signal=none -e trace=" + syncs + " -o ";
+    // The leak checker of a sanitized build cannot run under a tracer.
+    const std::string traced =
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e signal=none "
+        "-e trace=fsync,fdatasync,sync_file_range,syncfs,sync -o ";
     EXPECT_EQ(box.Shell(extract + " >/dev/null; " + traced + "driver " + extract + " >/dev/null; " +
                         traced + "sfx sh NEW.EXE out >/dev/null; " + traced + "commit " +
                         ENGINE_DRIVER + " create new.zip -w ADD NEW.EXE >/dev/null; " +
