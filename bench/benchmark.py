@@ -91,10 +91,14 @@ class Outputs:
 
     count = 0
 
-    def __call__(self):
+    @staticmethod
+    def move_aside():
         if os.path.exists("out"):
             os.rename("out", f"done{Outputs.count}")
             Outputs.count += 1
+
+    def __call__(self):
+        self.move_aside()
         os.mkdir("out")
 
 
@@ -104,8 +108,7 @@ class Copies(Outputs):
     def __call__(self):
         if not os.path.exists("copy"):
             shell("mkdir copy && bsdtar -xf tree.zip -C copy")
-        super().__call__()
-        os.rmdir("out")
+        self.move_aside()
         shell("cp -a copy out")
 
 
